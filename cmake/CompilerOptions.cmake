@@ -1,0 +1,46 @@
+# Warnings and sanitizers for our own targets; third-party headers come in as SYSTEM.
+
+add_library(veltrane_options INTERFACE)
+target_compile_options(veltrane_options INTERFACE -Wall -Wextra)
+if(VELTRANE_WERROR)
+  target_compile_options(veltrane_options INTERFACE -Werror)
+endif()
+
+if(VELTRANE_SANITIZE)
+  set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(veltrane_options INTERFACE ${sanitize_flags} -O1)
+  target_link_options(veltrane_options INTERFACE ${sanitize_flags})
+endif()
+
+# Adds a static library made of every .cpp file in the calling folder except the
+# ones named after EXCLUDE (a program's entry point, say).
+function(veltrane_folder_library target)
+  cmake_parse_arguments(arg "" "" "EXCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded IN LISTS arg_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC veltrane_options)
+endfunction()
+
+# Adds one GoogleTest program made of every .cpp file in the calling folder, linked
+# with the libraries that follow. Tests are listed when CTest runs, so programs that
+# start the GUI toolkit only ever run under the test display. Programs marked GUI
+# run without leak detection (the toolkit keeps allocations until exit); all
+# others fail on any leak.
+function(veltrane_folder_tests target)
+  cmake_parse_arguments(arg "GUI" "" "" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE veltrane_options GTest::gtest ${arg_UNPARSED_ARGUMENTS})
+  if(arg_GUI)
+    set(leaks 0)
+  else()
+    set(leaks 1)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=${leaks}")
+endfunction()
