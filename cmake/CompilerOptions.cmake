@@ -12,27 +12,37 @@ if(VELTRANE_SANITIZE)
   target_link_options(veltrane_options INTERFACE ${sanitize_flags})
 endif()
 
-# Adds a static library made of every .cpp file in the calling folder except the
-# ones named after EXCLUDE (a program's entry point, say).
+# Adds a static library made of every .cpp file in the calling folder, except the
+# ones listed after EXCLUDE, linked with the targets listed after DEPENDS. A folder
+# that holds only headers so far becomes an interface library with the same links.
 function(veltrane_folder_library target)
-  cmake_parse_arguments(arg "" "" "EXCLUDE" ${ARGN})
+  cmake_parse_arguments(arg "" "" "EXCLUDE;DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(excluded IN LISTS arg_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
-  add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${target} PUBLIC veltrane_options)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} ${scope} veltrane_options ${arg_DEPENDS})
 endfunction()
 
 # Adds one GoogleTest program made of every .cpp file in the calling folder, linked
-# with the libraries that follow. Tests are listed when CTest runs, so programs that
-# start the GUI toolkit only ever run under the test display. Programs marked GUI
-# run without leak detection (the toolkit keeps allocations until exit); all
-# others fail on any leak.
+# with the libraries that follow; a folder without tests yet adds nothing. Tests are
+# listed when CTest runs, so programs that start the GUI toolkit only ever run under
+# the test display. Programs marked GUI run without leak detection (the toolkit
+# keeps allocations until exit); all others fail on any leak.
 function(veltrane_folder_tests target)
   cmake_parse_arguments(arg "GUI" "" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE veltrane_options GTest::gtest ${arg_UNPARSED_ARGUMENTS})
   if(arg_GUI)
