@@ -42,24 +42,20 @@ void CCalculationsSettings::UpdateSettingsTexts()
     const bool three_point = DifferenceSheme != 0;
 
     settings_code = wxString::Format("%d;%s;%s;%s;%s;%s;%s;%s;%.1f;%s", Subsampling, nearest ? "N" : "L",
-                                     EdgeShortName(EdgeDetection), rec709 ? "709" : "601",
-                                     three_point ? "101" : "11", TF(LinearRegression),
-                                     TF(LSFMaxAlign), TF(HammingOn), HammingR,
-                                     TF(DFTCorrection));
+                                     EdgeShortName(EdgeDetection), rec709 ? "709" : "601", three_point ? "101" : "11",
+                                     TF(LinearRegression), TF(LSFMaxAlign), TF(HammingOn), HammingR, TF(DFTCorrection));
 
     settings_summary = wxString::Format(
         "Sampling:%d; %s; Edge:%s; %s; %s; %s; %s; %s; HR:%.1f; %s; gamma:%.2g", Subsampling,
         nearest ? "Int:N" : "Int:L", EdgeShortName(EdgeDetection), rec709 ? "BT.709" : "BT.601",
-        three_point ? "DT101" : "DT11", LinearRegression ? "LR:T" : "LR:F",
-        LSFMaxAlign ? "Align:T" : "Align:F", HammingOn ? "Hamm:T" : "Hamm:F", HammingR,
-        DFTCorrection ? "DTF corr:T" : "DTF corr:F", DefaultGamma);
+        three_point ? "DT101" : "DT11", LinearRegression ? "LR:T" : "LR:F", LSFMaxAlign ? "Align:T" : "Align:F",
+        HammingOn ? "Hamm:T" : "Hamm:F", HammingR, DFTCorrection ? "DTF corr:T" : "DTF corr:F", DefaultGamma);
 
     settings_block = wxString::Format(
         "Settings:\r\n Subsampling: %d\r\n %s\r\n Edge detection: %s\r\n Color conversion: %s\r\n"
         " Difference sheme: %s\r\n Linear regression: %s\r\n LSF align :%s\r\n Hamming window: %s\r\n"
         " Hamming R: %.1f\r\n DFTcorrection: %s\r\n Gamma: %.2f",
         Subsampling, nearest ? "Nearest neighbor" : "Interpolation: Linear", EdgeLongName(EdgeDetection),
-        rec709 ? "BT.709" : "BT.601", three_point ? "DT101" : "DT11",
-        OnOff(LinearRegression), OnOff(LSFMaxAlign), OnOff(HammingOn),
-        HammingR, OnOff(DFTCorrection), DefaultGamma);
+        rec709 ? "BT.709" : "BT.601", three_point ? "DT101" : "DT11", OnOff(LinearRegression), OnOff(LSFMaxAlign),
+        OnOff(HammingOn), HammingR, OnOff(DFTCorrection), DefaultGamma);
 }

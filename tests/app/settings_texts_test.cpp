@@ -38,7 +38,7 @@ TEST_F(SettingsTextsTest, EveryOtherChoiceShows)
     C::LinearRegression = false;
     C::LSFMaxAlign = false;
     C::HammingOn = false;
-    C::HammingR = 12.25;  // "%.1f": 12.2 (12.25 is exact, ties to even)
+    C::HammingR = 12.25; // "%.1f": 12.2 (12.25 is exact, ties to even)
     C::DFTCorrection = false;
     C::DefaultGamma = 2.345; // "%.2g": 2.3, "%.2f": 2.35 (2.345 is stored as 2.34500000000000019...)
     C::UpdateSettingsTexts();

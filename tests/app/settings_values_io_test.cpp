@@ -25,8 +25,9 @@ TEST_F(SettingsValuesTest, DoublesAreStoredAsPrintfG)
     {
         double value;
         const char* text;
-    } cases[] = {{23.2, "23.2"}, {40.0, "40"}, {0.1, "0.1"}, {-0.35, "-0.35"},
-                 {1e-7, "1e-07"}, {1234567.0, "1.23457e+06"}, {0.0001, "0.0001"}, {2.0 / 3.0, "0.666667"}};
+    } cases[] = {{23.2, "23.2"},     {40.0, "40"},           {0.1, "0.1"},
+                 {-0.35, "-0.35"},   {1e-7, "1e-07"},        {1234567.0, "1.23457e+06"},
+                 {0.0001, "0.0001"}, {2.0 / 3.0, "0.666667"}};
     for (const auto& c : cases)
     {
         EXPECT_TRUE(WriteRegDouble("Test/d", c.value));
