@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 #include <wx/utils.h>
+#include <wx/wfstream.h>
 
 namespace
 {
@@ -14,23 +15,32 @@ wxString SettingsPathIn(const wxString& config_dir)
     return wxFileName(config_dir + wxS("/") + kFolder, kFileName).GetFullPath();
 }
 
+// The machine-wide file is read through a stream, so that nothing can ever be written to it.
+std::unique_ptr<wxFileConfig> ReadOnlyConfig(const wxString& file)
+{
+    if (!wxFileName::FileExists(file))
+        return nullptr;
+    wxFileInputStream in(file);
+    return in.IsOk() ? std::make_unique<wxFileConfig>(in) : nullptr;
+}
+
 } // namespace
 
-// One file per configuration object, so that a write can only reach the user's file:
-// the machine-wide one is opened with the global-file style alone, which never writes.
+// One configuration object per file: the user's alone is tied to its file.
 SettingsFile::SettingsFile(const wxString& system_config_dir)
     : m_user_path(UserFilePath()),
       m_user(kFolder, wxEmptyString, m_user_path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
-      m_system(kFolder, wxEmptyString, wxEmptyString, SettingsPathIn(system_config_dir), wxCONFIG_USE_GLOBAL_FILE)
+      m_system(ReadOnlyConfig(SettingsPathIn(system_config_dir)))
 {
     // Values are stored and read back as given, "$" included.
     m_user.SetExpandEnvVars(false);
-    m_system.SetExpandEnvVars(false);
+    if (m_system)
+        m_system->SetExpandEnvVars(false);
 }
 
 bool SettingsFile::Read(const wxString& path, wxString& value) const
 {
-    return m_user.Read(path, &value) || m_system.Read(path, &value);
+    return m_user.Read(path, &value) || (m_system && m_system->Read(path, &value));
 }
 
 bool SettingsFile::Write(const wxString& path, const wxString& value)

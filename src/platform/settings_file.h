@@ -4,6 +4,8 @@
 #include <wx/log.h>
 #include <wx/string.h>
 
+#include <memory>
+
 // The user's settings file over the machine-wide one. Values are text, addressed by
 // "Group/Name" paths; a read looks in the user's file first and then in the
 // machine-wide file, a write goes to the user's file only and is on disk when it
@@ -28,5 +30,5 @@ private:
     wxLogNull m_quiet;
     wxString m_user_path;
     wxFileConfig m_user;
-    wxFileConfig m_system;
+    std::unique_ptr<wxFileConfig> m_system; // read from its file and never tied to it; null without one
 };

@@ -53,7 +53,7 @@ TEST_F(SettingsFileTest, FirstWriteCreatesTheFolderAndTheFile)
 
 TEST_F(SettingsFileTest, TheMachineWideFileAnswersWhatTheUserFileLacks)
 {
-    const std::string system_text = "[Calculation]\nSubsampling=4\nHammingR=12\n";
+    const std::string system_text = "Layout=$HOME/panes\n[Calculation]\nSubsampling=4\nHammingR=12\n";
     const std::string system_file = WriteSystemFile(system_text);
     SettingsFile(m_system.Path()).Write("Calculation/HammingR", "30");
 
@@ -62,6 +62,8 @@ TEST_F(SettingsFileTest, TheMachineWideFileAnswersWhatTheUserFileLacks)
     EXPECT_EQ(value, "4");
     EXPECT_TRUE(SettingsFile(m_system.Path()).Read("Calculation/HammingR", value));
     EXPECT_EQ(value, "30") << "the user's value wins";
+    EXPECT_TRUE(SettingsFile(m_system.Path()).Read("Layout", value));
+    EXPECT_EQ(value, "$HOME/panes");
     EXPECT_EQ(ReadFile(system_file), system_text) << "the machine-wide file is never written";
     EXPECT_EQ(ReadFile(UserFile()).find("Subsampling"), std::string::npos)
         << "a value read from the machine-wide file is not copied into the user's";
