@@ -2,7 +2,7 @@
 
 #include "platform/settings_file.h"
 #include "settings_rows.h"
-#include "support/temp_dir.h"
+#include "support/scoped_config_home.h"
 
 #include "dialogs/auto_roi_settings.h"
 #include "dialogs/calculations_settings.h"

@@ -2,7 +2,8 @@
 
 #include "platform/settings_file.h"
 #include "settings_rows.h"
-#include "support/temp_dir.h"
+#include "support/scoped_config_home.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -102,8 +103,9 @@ TEST_F(SettingsValuesTest, AMissingOrUnreadableValueLeavesTheVariable)
 
 TEST_F(SettingsValuesTest, AWriteThatCannotReachTheFileFails)
 {
-    testsupport::TempDir dir;
-    setenv("XDG_CONFIG_HOME", dir.WriteFile("plain-file", "").c_str(), 1);
+    testsupport::ScratchFolder scratch;
+    testsupport::WriteBytes(scratch.Path("plain-file"), "");
+    setenv("XDG_CONFIG_HOME", scratch.Path("plain-file").c_str(), 1);
     EXPECT_FALSE(WriteRegLong("Test/long", 1));
     EXPECT_FALSE(WriteRegDouble("Test/double", 1.0));
 }

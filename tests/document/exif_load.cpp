@@ -1,14 +1,16 @@
 #include "exif_load.h"
 
-#include "support/temp_dir.h"
+#include "support/scratch_folder.h"
 
 #include <sstream>
 
 CExifData LoadExifFrom(const std::string& bytes, const std::string& file_name)
 {
-    static const testsupport::TempDir dir;
+    static const testsupport::ScratchFolder scratch;
+    const std::string path = scratch.Path(file_name);
+    testsupport::WriteBytes(path, bytes);
     CExifData exif;
-    exif.Load(wxString::FromUTF8(dir.WriteFile(file_name, bytes)));
+    exif.Load(wxString::FromUTF8(path));
     return exif;
 }
 
