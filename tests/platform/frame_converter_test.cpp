@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     Matrices, ConvertsColour,
     ::testing::Values(ColourCase{"bt601_limited", AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG, 0.299, 0.114, 120, 100, 160},
                       ColourCase{"bt601_limited_grey", AVCOL_SPC_BT470BG, AVCOL_RANGE_MPEG, 0.299, 0.114, 126, 128, 128},
-                      ColourCase{"unspecified_is_bt601", AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, 0.299, 0.114,
+                      ColourCase{"undeclared_is_bt601", AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, 0.299, 0.114,
                                  60, 150, 110},
                       ColourCase{"bt709_limited", AVCOL_SPC_BT709, AVCOL_RANGE_MPEG, 0.2126, 0.0722, 120, 100, 160},
                       ColourCase{"bt709_full", AVCOL_SPC_BT709, AVCOL_RANGE_JPEG, 0.2126, 0.0722, 60, 150, 110},
