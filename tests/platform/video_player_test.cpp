@@ -162,6 +162,23 @@ TEST_F(VideoPlayerTest, PositionsBetweenFramesGoToTheNearestFrame)
     EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), 6);
 }
 
+TEST_F(VideoPlayerTest, OpensFileNamesThatLookLikeAddresses)
+{
+    // Relative names whose first colon would otherwise pick a protocol ("http", "subfile").
+    const std::filesystem::path clip = Path(kKeyEvery5Avi);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(clip.parent_path());
+    for (const char* name : {"http:clip.avi", "subfile:clip.avi", "take 2: clip.avi"})
+    {
+        SCOPED_TRACE(name);
+        std::filesystem::copy_file(clip.filename(), name);
+        CVideoPlayer player;
+        EXPECT_EQ(player.Open(name), 0);
+        EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), 0);
+    }
+    std::filesystem::current_path(before);
+}
+
 TEST_F(VideoPlayerTest, FilesWithoutAPlayableVideoDoNotOpen)
 {
     const std::string mp4 = Path(kOneKeyFrameMp4);
