@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class icolor_convert;
+
 // The curves of one measured edge (or of a document's average): ESF, LSF and MTF of the
 // red, green and blue channels over m_count bins, with the figures derived from them.
 // The ESF spans m_range_min to m_range_max pixels; MTF bin k stands for k / m_count
@@ -26,6 +28,21 @@ public:
     void PrepareDFTTables() const;
     // Releases the shared tables; the next record builds them again.
     static void FreeDFTTables();
+
+    // Queries on the finished curves, for one channel selector. Frequencies in cycles per
+    // pixel, positions and distances in pixels from the edge.
+
+    // Where the MTF first falls below level; beyond the last bin the line through the last
+    // two bins is extended; 0 when already the first bin lies below.
+    double GetMTFFrequency(double level, const icolor_convert* channel) const;
+    // Where the MTF, beyond its peak, falls below fraction x the peak.
+    double GetMTFPFrequency(double fraction, const icolor_convert* channel) const;
+    // Where the ESF reaches level, searched outward from position 0; the range's end
+    // when the search runs out of bins.
+    double GetESFPosition(double level, const icolor_convert* channel) const;
+    double GetRiseDistance(double low, double high, const icolor_convert* channel) const;
+    // The ESF at position x, interpolated between bins; the end bins outside the range.
+    RGBTriple GetESFValue(double x) const;
 
     // Gaussian smoothing in place, sigma in bins; the ends repeat the first and last bin.
     static void SmoothESF(RGBTriple* esf, double sigma, unsigned count);
