@@ -2,6 +2,7 @@
 
 #include "engine/hamming_window.h"
 #include "engine/luminance.h"
+#include "engine/packed_pixel.h"
 
 #include <cmath>
 
@@ -10,12 +11,6 @@ namespace
 
 // The locators need two differences at least.
 constexpr unsigned kMinLocatableCount = 3;
-
-RGBTriple PixelTriple(int rgb)
-{
-    return {static_cast<double>(PackedRed(rgb)), static_cast<double>(PackedGreen(rgb)),
-            static_cast<double>(PackedBlue(rgb))};
-}
 
 } // namespace
 
@@ -84,12 +79,12 @@ bool EdgeRow::Interpolate(double x, RGBTriple* out) const
     // Written so that a NaN position also takes the first branch and never reaches the index.
     if (!(x >= 0.0))
     {
-        *out = PixelTriple(m_pixels[0]);
+        *out = PackedTriple(m_pixels[0]);
         return false;
     }
     if (x >= m_count - 1.0)
     {
-        *out = PixelTriple(m_pixels[m_count - 1]);
+        *out = PackedTriple(m_pixels[m_count - 1]);
         return false;
     }
     const unsigned k = static_cast<unsigned>(x);
