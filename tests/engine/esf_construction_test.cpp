@@ -33,53 +33,44 @@ protected:
         }
     }
 
-    void ExpectESF(const CChromaticData& c, std::initializer_list<int> levels)
-    {
-        unsigned j = 0;
-        for (int v : levels)
-        {
-            EXPECT_DOUBLE_EQ(c.m_esf[j].r, v / 255.0) << j;
-            EXPECT_DOUBLE_EQ(c.m_esf[j].b, v / 255.0) << j;
-            ++j;
-        }
-    }
-
     int m_pixels[32];
     std::vector<EdgeRow> m_rows;
 };
 
-TEST_F(Binning, WithoutAlignmentTakesTheMiddleHalf)
+TEST_F(Binning, CopiesHalfOfTheBinsAndCountsTheEmptyOnes)
 {
-    // Slope 0.3 over 4 rows: trunc(trunc(1.2) / 0.3 + 0.5) = 3 rows used.
-    CChromaticData c(8, -2, 2);
-    unsigned cut = 0;
-    ASSERT_TRUE(BinESF(m_rows, 0.3, false, &c, &cut));
-    // Bins 4..11; the empty even bins take the value of the bin before them.
-    ExpectESF(c, {25, 35, 35, 60, 60, 150, 150, 200});
-    EXPECT_EQ(cut, 4u);
-}
-
-TEST_F(Binning, AlignmentCentresTheSteepestLuminanceRise)
-{
-    // The rise 60 -> 150 sits at bin 9: the ESF is bins 9 - 4 = 5 .. 12.
-    CChromaticData c(8, -2, 2);
-    unsigned cut = 0;
-    ASSERT_TRUE(BinESF(m_rows, 0.3, true, &c, &cut));
-    ExpectESF(c, {35, 35, 60, 60, 150, 150, 200, 200});
-    EXPECT_EQ(cut, 4u);
-}
-
-TEST_F(Binning, EmptyBinsBeforeTheFirstFilledOneTakeItsValue)
-{
-    // The edge far left: pixel i lands in bin 2i + 13 (distance i + 2.5 pixels), so bins
-    // 4..12 are empty before the first filled bin 13 and bin 14 after it.
-    for (EdgeRow& row : m_rows)
-        row.m_position = -2.5;
-    CChromaticData c(8, -2, 2);
-    unsigned cut = 0;
-    ASSERT_TRUE(BinESF(m_rows, 0.3, false, &c, &cut));
-    ExpectESF(c, {20, 20, 20, 20, 20, 20, 20, 20});
-    EXPECT_EQ(cut, 8u);
+    struct Case
+    {
+        const char* what;
+        double position;
+        bool align;
+        int levels[8];
+        unsigned cut;
+    };
+    const Case cases[] = {
+        // Bins 4..11; the empty even bins take the value of the bin before them.
+        {"without alignment, the middle half", 3.5, false, {25, 35, 35, 60, 60, 150, 150, 200}, 4},
+        // The rise 60 -> 150 sits at bin 9: the ESF is bins 9 - 4 = 5 .. 12.
+        {"aligned on the steepest luminance rise", 3.5, true, {35, 35, 60, 60, 150, 150, 200, 200}, 4},
+        // The edge far left: pixel i lands in bin 2i + 13, so every bin before 13 is empty
+        // and takes the first filled bin's value.
+        {"empty bins before the first filled one", -2.5, false, {20, 20, 20, 20, 20, 20, 20, 20}, 8},
+    };
+    for (const Case& k : cases)
+    {
+        for (EdgeRow& row : m_rows)
+            row.m_position = k.position;
+        CChromaticData c(8, -2, 2);
+        unsigned cut = 0;
+        // Slope 0.3 over 4 rows: trunc(trunc(1.2) / 0.3 + 0.5) = 3 rows used.
+        ASSERT_TRUE(BinESF(m_rows, 0.3, k.align, &c, &cut)) << k.what;
+        for (unsigned j = 0; j < 8; ++j)
+        {
+            EXPECT_DOUBLE_EQ(c.m_esf[j].r, k.levels[j] / 255.0) << k.what << " bin " << j;
+            EXPECT_DOUBLE_EQ(c.m_esf[j].b, k.levels[j] / 255.0) << k.what << " bin " << j;
+        }
+        EXPECT_EQ(cut, k.cut) << k.what;
+    }
 }
 
 TEST_F(Binning, NeedsAWholePixelRunOfRows)
