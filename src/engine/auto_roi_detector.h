@@ -16,6 +16,10 @@ public:
     static constexpr unsigned kCellSize = 8;
     static constexpr unsigned kWindowCells = 7;
     static constexpr unsigned kWindowSize = kCellSize * kWindowCells;
+    // The search keeps the best few windows of each bucket of a grid over the cell map,
+    // so that a large chart costs at most 4800 edge measurements.
+    static constexpr unsigned kBucketGrid = 40;
+    static constexpr unsigned kCandidatesPerBucket = 3;
 
     static constexpr uint8_t kDarkCell = 0;
     static constexpr uint8_t kMixedCell = 128;

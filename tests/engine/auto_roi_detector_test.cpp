@@ -3,6 +3,7 @@
 
 #include "support/cell_pattern.h"
 #include "support/synthetic_edge.h"
+#include "thread_count_test.h"
 
 #include <gtest/gtest.h>
 #include <omp.h>
@@ -32,17 +33,6 @@ void SetPixel(RGBImage& image, int x, int y, std::array<uint8_t, 3> rgb)
     p[1] = rgb[1];
     p[2] = rgb[2];
 }
-
-// Restores the run time's default thread count after a test that changes it.
-class ThreadCountTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { m_default_threads = omp_get_max_threads(); }
-    void TearDown() override { omp_set_num_threads(m_default_threads); }
-
-private:
-    int m_default_threads = 1;
-};
 
 } // namespace
 

@@ -110,8 +110,10 @@ TEST(WindowTest, BandsAndMiddleLineMustBeUniform)
     };
     const Case cases[] = {
         {{"###x...", "###x...", "###x...", "###....", "###x...", "###x...", "###x..."}, "a light cell in the middle"},
-        {{"###x...", "###x...", "#x#x...", "###x...", "###x...", "###x...", "###x..."}, "a mixed cell in the dark band"},
-        {{"###x...", "###x...", "###x...", "###x...", "###x...", "###x..x", "###x..."}, "a mixed cell in the light band"},
+        {{"###x...", "###x...", "#x#x...", "###x...", "###x...", "###x...", "###x..."},
+         "a mixed cell in the dark band"},
+        {{"###x...", "###x...", "###x...", "###x...", "###x...", "###x..x", "###x..."},
+         "a mixed cell in the light band"},
         {{"###x###", "###x###", "###x###", "###x###", "###x###", "###x###", "###x###"}, "dark on both sides"},
         {std::vector<std::string>(7, "xxxxxxx"), "all mixed"},
     };
