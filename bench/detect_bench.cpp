@@ -69,7 +69,11 @@ int main(int argc, char** argv)
     const testsupport::SearchArea area;
     const WindowMeasurement settings = testsupport::DefaultWindowMeasurement();
 
-    // Memory first, while the heap holds nothing but the image.
+    // Memory first, while the heap holds nothing but the image, and after the run time
+    // has started its threads: their stacks belong to the process, not to one detection.
+#pragma omp parallel
+    {
+    }
     const size_t resident = ResidentBytes();
     ResetPeakResident();
     const size_t found = testsupport::DetectOnImage(image, area, settings, nullptr).size();
