@@ -6,6 +6,7 @@
 #include "engine/roi_detector.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace
@@ -16,21 +17,29 @@ constexpr double kNominalAngle = 5.0;
 
 } // namespace
 
-void DetectAndMeasureROIs(const wxImage& image, std::vector<ROIData>& found, double desharp,
-                          std::shared_ptr<const CExifData> exif, IProgress* progress)
+std::vector<ROIBox> DetectROIBoxes(const wxImage& image, IProgress* progress)
 {
     using S = CCalculationsSettings;
     using A = CAutoROISettings;
     const ImagePixels pixels = GetImagePixels(image);
-    std::vector<ROIBox> candidates;
-    if (pixels.data)
-        DetectROIs(pixels.data, pixels.width, pixels.height, A::MinDist, A::MaxDist, A::EdgeOrient,
-                   kNominalAngle - A::AngleTol, kNominalAngle + A::AngleTol, MeasurementBinCount(), kESFRangeMin, kESFRangeMax,
-                   S::Interpolation, S::LinearRegression, S::DFTCorrection, S::EdgeDetection, S::DifferenceSheme,
-                   S::LSFMaxAlign, S::HammingOn, S::HammingR, S::DefaultGamma, candidates, progress);
+    std::vector<ROIBox> boxes;
+    if (!pixels.data)
+        return boxes;
+    // The detector's window measurements read them as well: the same weights as the ROIs'.
+    SetLuminanceWeightsFromSettings();
+    DetectROIs(pixels.data, pixels.width, pixels.height, A::MinDist, A::MaxDist, A::EdgeOrient,
+               kNominalAngle - A::AngleTol, kNominalAngle + A::AngleTol, MeasurementBinCount(), kESFRangeMin,
+               kESFRangeMax, S::Interpolation, S::LinearRegression, S::DFTCorrection, S::EdgeDetection,
+               S::DifferenceSheme, S::LSFMaxAlign, S::HammingOn, S::HammingR, S::DefaultGamma, boxes, progress);
+    return boxes;
+}
 
+void DetectAndMeasureROIs(const wxImage& image, std::vector<ROIData>& found, double desharp,
+                          std::shared_ptr<const CExifData> exif, IProgress* progress)
+{
+    const std::vector<ROIBox> candidates = DetectROIBoxes(image, progress);
     std::vector<ROIData> measured = MeasureFoundROIs(image, candidates, desharp, exif);
-    found.insert(found.end(), measured.begin(), measured.end());
+    found.insert(found.end(), std::make_move_iterator(measured.begin()), std::make_move_iterator(measured.end()));
     if (progress)
         progress->SetPositionFormat(0, "Finished, found %d ROI", static_cast<int>(found.size()));
     // By top; the rest of the key only makes the order the same on every run.

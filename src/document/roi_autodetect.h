@@ -17,6 +17,10 @@ class IProgress;
 void DetectAndMeasureROIs(const wxImage& image, std::vector<ROIData>& found, double desharp,
                           std::shared_ptr<const CExifData> exif, IProgress* progress);
 
+// The automatic detector's rectangles of an image with the auto-ROI and calculation settings;
+// none for an invalid image. progress may be null.
+std::vector<ROIBox> DetectROIBoxes(const wxImage& image, IProgress* progress);
+
 // Measures the detector's rectangles in parallel; a rectangle that does not measure is left
 // out silently. The records come in no particular order.
 std::vector<ROIData> MeasureFoundROIs(const wxImage& image, const std::vector<ROIBox>& boxes, double desharp,
