@@ -7,6 +7,7 @@
 #include "support/scoped_value.h"
 
 #include "dialogs/calculations_settings.h"
+#include "engine/color_convert.h"
 
 #include <gtest/gtest.h>
 
@@ -173,4 +174,22 @@ TEST(ImageDocument, TheDisplayNameCountsTheROIs)
     const EdgeDocument edge;
     Fill(*edge.doc, 3);
     EXPECT_EQ(edge.doc->GetDisplayName(), "edge.png [3 ROI]");
+}
+
+TEST(ImageDocument, MeasuresTheSameEdgeFromPngTiffAndJpegFiles)
+{
+    const ScratchFolder folder;
+    const RGBImage image = MakeSlantedEdge(EdgeImageSpec());
+    double png_mtf50 = 0.0;
+    for (const char* name : {"edge.png", "edge.tif", "edge.jpg"})
+    {
+        const std::unique_ptr<CImageDocument> doc = OpenTestDocument(SaveTestImage(image, folder, name));
+        ASSERT_TRUE(doc) << name;
+        ASSERT_TRUE(doc->SubmitAdd(EdgeROI(1))) << name;
+        const double mtf50 = doc->GetCurrentCurves()->GetMTFFrequency(0.5, &g_icolor_y);
+        if (png_mtf50 == 0.0)
+            png_mtf50 = mtf50;
+        // Lossless files give the same pixels; the JPEG's compression moves MTF50 a little.
+        EXPECT_NEAR(mtf50, png_mtf50, std::string(name) == "edge.jpg" ? 0.05 * png_mtf50 : 1e-12) << name;
+    }
 }
