@@ -1,0 +1,6 @@
+#include "document/image_document.h"
+
+int CImageDocument::m_level = 30;
+double CImageDocument::m_cpp = 0.1;
+int CImageDocument::m_rise = 10;
+bool CImageDocument::m_use_mean_data = false;

@@ -1,0 +1,268 @@
+#include "platform/video_player.h"
+
+#include "test_clips.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+struct ClipCase
+{
+    const char* file;
+    const char* options;
+    int64_t step;       // one frame in positions
+    int64_t duration;   // the whole clip in positions
+    bool has_audio;
+};
+
+// The clips are made once per test program, by the first test that needs them.
+class VideoPlayerTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (TestClips::HaveFfmpeg())
+            sp_clips = new TestClips;
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete sp_clips;
+        sp_clips = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!sp_clips)
+            GTEST_SKIP() << "the ffmpeg command is not installed: no clips to play";
+    }
+
+    static TestClips& Clips() { return *sp_clips; }
+
+    static std::string Path(const ClipCase& clip) { return sp_clips->Clip(clip.file, clip.options); }
+
+    static TestClips* sp_clips;
+};
+
+TestClips* VideoPlayerTest::sp_clips = nullptr;
+
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.file; }
+
+// 20 frames at 25 frames per second: a frame count gives frames, else 100-ns units with
+// 1e7 / 25 = 400000 per frame and 20 x 400000 for the clip.
+const ClipCase kOneKeyFrameMp4{"one-key-frame.mp4", "-c:v libx264 -g 1000 -pix_fmt yuv420p", 1, 20, false};
+const ClipCase kKeyEvery5Avi{"key-every-5.avi", "-c:v mpeg4 -g 5 -q:v 2", 1, 20, false};
+const ClipCase kBFramesMkv{"b-frames.mkv", "-c:v libx264 -g 5 -bf 2 -pix_fmt yuv420p", 400000, 8000000, false};
+const ClipCase kBFramesMp4{"b-frames.mp4", "-c:v libx264 -g 5 -bf 2 -pix_fmt yuv420p", 1, 20, false};
+// Uncompressed: bottom-up rows as in Windows bitmaps, 18 kB a frame.
+const ClipCase kBottomUpAvi{"bottom-up-bgr.avi", "-c:v rawvideo -pix_fmt bgr24", 1, 20, false};
+const ClipCase kWithSoundMp4{"with-sound.mp4", "-f lavfi -i sine=d=1 -c:v libx264 -pix_fmt yuv420p -c:a aac", 1, 20,
+                             true};
+const ClipCase kClips[] = {kOneKeyFrameMp4, kKeyEvery5Avi, kBFramesMkv, kBFramesMp4, kBottomUpAvi, kWithSoundMp4};
+
+class EachClip : public VideoPlayerTest, public ::testing::WithParamInterface<ClipCase>
+{
+protected:
+    void SetUp() override
+    {
+        VideoPlayerTest::SetUp();
+        if (IsSkipped())
+            return;
+        const std::string path = Path(GetParam());
+        ASSERT_FALSE(path.empty()) << "ffmpeg could not make " << GetParam().file;
+        ASSERT_EQ(m_player.Open(path), 0);
+    }
+
+    // Seeks to frame index and checks that the player says and shows that frame.
+    void ExpectSeekShows(int64_t position, int index, bool exact)
+    {
+        SCOPED_TRACE(testing::Message() << "seek to " << position << (exact ? " exact" : " not exact"));
+        ASSERT_EQ(m_player.Seek(position, exact), 0);
+        EXPECT_EQ(m_player.m_pos, index * GetParam().step);
+        EXPECT_EQ(ClipFrameIndex(m_player.GetCurrentImage()), index);
+    }
+
+    CVideoPlayer m_player;
+};
+
+TEST_P(EachClip, OpensOnTheFirstFrameWithTheClipsLengthAndStep)
+{
+    EXPECT_EQ(m_player.m_state, CVideoPlayer::kPaused);
+    EXPECT_EQ(m_player.m_frame_step, GetParam().step);
+    EXPECT_EQ(m_player.m_duration, GetParam().duration);
+    EXPECT_EQ(m_player.m_pos, 0);
+    EXPECT_EQ(m_player.m_has_audio, GetParam().has_audio);
+    EXPECT_TRUE(m_player.m_muted);
+    EXPECT_EQ(ClipFrameIndex(m_player.GetCurrentImage()), 0);
+}
+
+TEST_P(EachClip, StepsForwardAndBackShowEveryFrame)
+{
+    const int64_t step = m_player.m_frame_step;
+    for (int index = 1; index < TestClips::kFrames; ++index)
+        ExpectSeekShows(m_player.m_pos + step, index, false);
+    for (int index = TestClips::kFrames - 2; index >= 0; --index)
+        ExpectSeekShows(m_player.m_pos - step, index, false);
+}
+
+TEST_P(EachClip, JumpsShowTheFrameTheyName)
+{
+    const int64_t step = m_player.m_frame_step;
+    const int order[] = {7, 3, 15, 0, 19, 11, 12, 5, 6, 18, 1, 1, 9, 8, 14};
+    bool exact = false;
+    for (int index : order)
+    {
+        ExpectSeekShows(index * step, index, exact);
+        exact = !exact;
+    }
+}
+
+TEST_P(EachClip, PositionsOutsideTheClipShowItsEnds)
+{
+    const int64_t step = m_player.m_frame_step;
+    const int last = TestClips::kFrames - 1;
+    const struct
+    {
+        int64_t position;
+        int index;
+    } cases[] = {
+        {10 * step, 10},   {-step, 0},      {m_player.m_duration, last}, {12 * step, 12},
+        {INT64_MIN, 0},    {INT64_MAX, last}, {m_player.m_duration + 50 * step, last}, {-1, 0},
+    };
+    for (const auto& c : cases)
+        ExpectSeekShows(c.position, c.index, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, EachClip, ::testing::ValuesIn(kClips),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST_F(VideoPlayerTest, PositionsBetweenFramesGoToTheNearestFrame)
+{
+    CVideoPlayer player;
+    ASSERT_EQ(player.Open(Path(kBFramesMkv)), 0);
+    ASSERT_EQ(player.m_frame_step, 400000);
+    // 100-ns units: frame 5 starts at 2000000, frame 6 at 2400000.
+    ASSERT_EQ(player.Seek(2000000 + 150000, false), 0);
+    EXPECT_EQ(player.m_pos, 2000000);
+    EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), 5);
+    ASSERT_EQ(player.Seek(2000000 + 250000, true), 0);
+    EXPECT_EQ(player.m_pos, 2400000);
+    EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), 6);
+}
+
+TEST_F(VideoPlayerTest, OpensFileNamesThatLookLikeAddresses)
+{
+    // Relative names whose first colon would otherwise pick a protocol ("http", "subfile").
+    const std::filesystem::path clip = Path(kKeyEvery5Avi);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(clip.parent_path());
+    for (const char* name : {"http:clip.avi", "subfile:clip.avi", "take 2: clip.avi"})
+    {
+        SCOPED_TRACE(name);
+        std::filesystem::copy_file(clip.filename(), name);
+        CVideoPlayer player;
+        EXPECT_EQ(player.Open(name), 0);
+        EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), 0);
+    }
+    std::filesystem::current_path(before);
+}
+
+TEST_F(VideoPlayerTest, FilesWithoutAPlayableVideoDoNotOpen)
+{
+    const std::string mp4 = Path(kOneKeyFrameMp4);
+    const std::string files[] = {
+        Clips().SoundOnly(),
+        // The index of this file sits at its end.
+        Clips().Truncated(mp4, "cut-in-half.mp4", 0.5),
+        Clips().File("text.avi", "This is no video, only some text that pretends to be one.\n"),
+        Clips().File("empty.mp4", ""),
+        Clips().File("random.mkv", std::string("\x1a\x45\xdf\xa3\x01\x02\x03\xff\xfe\x00\x10", 11)),
+        (std::filesystem::path(mp4).parent_path() / "missing.avi").string(),
+    };
+    for (const std::string& file : files)
+    {
+        SCOPED_TRACE(file);
+        CVideoPlayer player;
+        EXPECT_LT(player.Open(file), 0);
+        EXPECT_EQ(player.m_state, CVideoPlayer::kClosed);
+        EXPECT_EQ(player.GetCurrentImage().width, 0);
+        EXPECT_LT(player.Seek(0, true), 0);
+    }
+}
+
+TEST_F(VideoPlayerTest, CloseForgetsTheFileAndOpenReplacesIt)
+{
+    CVideoPlayer player;
+    ASSERT_EQ(player.Open(Path(kOneKeyFrameMp4)), 0);
+    ASSERT_EQ(player.Seek(7, true), 0);
+
+    player.Close();
+    EXPECT_EQ(player.m_state, CVideoPlayer::kClosed);
+    EXPECT_EQ(player.m_pos, 0);
+    EXPECT_EQ(player.m_duration, 0);
+    EXPECT_EQ(player.m_frame_step, 1);
+    EXPECT_TRUE(player.GetCurrentImage().rgb.empty());
+    EXPECT_LT(player.Seek(3, true), 0);
+    EXPECT_EQ(player.m_pos, 0);
+
+    ASSERT_EQ(player.Open(Path(kKeyEvery5Avi)), 0);
+    ASSERT_EQ(player.Seek(12, false), 0);
+    EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), 12);
+    // Opening over an open file starts the new one at its first frame.
+    ASSERT_EQ(player.Open(Path(kBFramesMkv)), 0);
+    EXPECT_EQ(player.m_pos, 0);
+    EXPECT_EQ(player.m_frame_step, 400000);
+    EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), 0);
+}
+
+TEST_F(VideoPlayerTest, ACutFilePlaysUpToItsLastWholeFrame)
+{
+    // Uncompressed frames: the first 55 % of the file hold about 10 whole frames.
+    CVideoPlayer player;
+    ASSERT_EQ(player.Open(Clips().Truncated(Path(kBottomUpAvi), "cut.avi", 0.55)), 0);
+    int reached = 0;
+    while (reached < TestClips::kFrames - 1 && player.Seek(reached + 1, false) == 0)
+    {
+        ++reached;
+        ASSERT_EQ(player.m_pos, reached);
+        ASSERT_EQ(ClipFrameIndex(player.GetCurrentImage()), reached);
+    }
+    EXPECT_GE(reached, 5);
+    EXPECT_LT(reached, TestClips::kFrames - 1);
+    // Failed or not, every seek leaves the position naming the frame shown.
+    for (int64_t position : {19, 3, 12, 0, 8})
+    {
+        player.Seek(position, true);
+        EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), player.m_pos) << "seek to " << position;
+    }
+}
+
+TEST_F(VideoPlayerTest, AFailedSeekKeepsTheFrameAndItsPosition)
+{
+    // Uncompressed frames make the file far larger than what the reader keeps in memory.
+    const std::string clip = Clips().Clip("vanishing.avi", kBottomUpAvi.options);
+    CVideoPlayer player;
+    ASSERT_EQ(player.Open(clip), 0);
+    ASSERT_EQ(player.Seek(3, true), 0);
+
+    std::filesystem::resize_file(clip, 0);
+    player.m_pos = 12;   // as a caller that moves the position before it seeks
+    EXPECT_LT(player.Seek(12, false), 0);
+    EXPECT_EQ(player.m_pos, 3);
+    EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), 3);
+    EXPECT_EQ(player.m_state, CVideoPlayer::kPaused);
+}
+
+} // namespace

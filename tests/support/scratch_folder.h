@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace testsupport
+{
+
+// A fresh folder under the system's temporary folder, removed with all its
+// contents when the object goes.
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // The path of a file named `name` (UTF-8) in the folder.
+    std::string Path(const std::string& name) const;
+
+private:
+    std::string m_path;
+};
+
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadBytes(const std::string& path);
+// Replaces the file by exactly these bytes.
+void WriteBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace testsupport
