@@ -76,6 +76,24 @@ RGBImage MakeSlantedEdge(const EdgeSpec& spec)
     return image;
 }
 
+RGBImage RotateClockwise(const RGBImage& image, int quarter_turns)
+{
+    RGBImage turned = image;
+    for (int t = 0; t < ((quarter_turns % 4) + 4) % 4; ++t)
+    {
+        const RGBImage from = turned;
+        turned.width = from.height;
+        turned.height = from.width;
+        // Clockwise: the new pixel (x, y) is the old pixel (y, old height - 1 - x).
+        for (int y = 0; y < turned.height; ++y)
+            for (int x = 0; x < turned.width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    turned.pixels[(static_cast<size_t>(y) * turned.width + x) * 3 + c] =
+                        from.at(y, from.height - 1 - x)[c];
+    }
+    return turned;
+}
+
 double AnalyticMTF(double sigma, double f)
 {
     const double gauss = std::exp(-2.0 * M_PI * M_PI * sigma * sigma * f * f);

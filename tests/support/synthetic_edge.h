@@ -58,6 +58,9 @@ double EdgeFraction(const EdgeSpec& spec, double x, double y);
 // Renders the edge, rounding each value to the nearest byte.
 RGBImage MakeSlantedEdge(const EdgeSpec& spec);
 
+// The image turned clockwise by quarter_turns quarter turns (any integer), pixel for pixel.
+RGBImage RotateClockwise(const RGBImage& image, int quarter_turns);
+
 // MTF of the rendered system at f cycles per pixel: the Gaussian's
 // exp(-2 pi^2 sigma^2 f^2) times the square aperture's |sin(pi f) / (pi f)|.
 double AnalyticMTF(double sigma, double f);
