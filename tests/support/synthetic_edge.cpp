@@ -31,12 +31,16 @@ double SignedDistance(const EdgeSpec& spec, double x, double y)
 
 } // namespace
 
+double BlurredStep(double d, double sigma)
+{
+    if (sigma <= 0.0)
+        return d > 0.0 ? 1.0 : (d < 0.0 ? 0.0 : 0.5);
+    return 0.5 * std::erfc(-d / (sigma * std::sqrt(2.0)));
+}
+
 double EdgeFraction(const EdgeSpec& spec, double x, double y)
 {
-    const double d = SignedDistance(spec, x, y);
-    if (spec.sigma <= 0.0)
-        return d > 0.0 ? 1.0 : (d < 0.0 ? 0.0 : 0.5);
-    return 0.5 * std::erfc(-d / (spec.sigma * std::sqrt(2.0)));
+    return BlurredStep(SignedDistance(spec, x, y), spec.sigma);
 }
 
 RGBImage MakeSlantedEdge(const EdgeSpec& spec)
@@ -54,11 +58,8 @@ RGBImage MakeSlantedEdge(const EdgeSpec& spec)
     {
         for (int i = 0; i < spec.width; ++i)
         {
-            double fraction = 0.0;
-            for (int sy = 0; sy < n; ++sy)
-                for (int sx = 0; sx < n; ++sx)
-                    fraction += EdgeFraction(spec, i - 0.5 + (sx + 0.5) / n, j - 0.5 + (sy + 0.5) / n);
-            fraction /= n * n;
+            const double fraction =
+                PixelAverage(i, j, n, [&spec](double x, double y) { return EdgeFraction(spec, x, y); });
 
             uint8_t* out = &image.pixels[(static_cast<size_t>(j) * spec.width + i) * 3];
             for (int c = 0; c < 3; ++c)

@@ -52,6 +52,22 @@ struct EdgeSpec
     double gamma = 1.0;                                   // stored value = 255 * (v / 255)^(1 / gamma)
 };
 
+// Linear level fraction (0 dark .. 1 light) of a step blurred by a Gaussian of sigma
+// pixels, at signed distance d from it (positive towards the light side); sigma 0 is a sharp step.
+double BlurredStep(double d, double sigma);
+
+// Mean of f(x, y) over n x n points spread evenly over the unit square of pixel (i, j):
+// the pixel aperture.
+template <class F>
+double PixelAverage(int i, int j, int n, F f)
+{
+    double sum = 0.0;
+    for (int sy = 0; sy < n; ++sy)
+        for (int sx = 0; sx < n; ++sx)
+            sum += f(i - 0.5 + (sx + 0.5) / n, j - 0.5 + (sy + 0.5) / n);
+    return sum / (n * n);
+}
+
 // Linear level fraction (0 dark .. 1 light) of the edge at one point.
 double EdgeFraction(const EdgeSpec& spec, double x, double y);
 
