@@ -10,20 +10,20 @@
 
 BenchImage RenderDefaultChart()
 {
-    testsupport::ChartSpec spec;
-    spec.width = 6000;
-    spec.height = 4000;
-    spec.sigma = 1.5;
-    spec.subsamples = 1; // the blur at each pixel centre: enough for a bench, and fast
+    testsupport::ChartLayout layout;
+    layout.width = 6000;
+    layout.height = 4000;
+    layout.sigma = 1.5;
+    layout.subsamples = 1; // the blur at each pixel centre: enough for a bench, and fast
     constexpr int kAcross = 10;
     constexpr int kDown = 6;
     for (int row = 0; row < kDown; ++row)
         for (int col = 0; col < kAcross; ++col)
-            spec.squares.push_back({(col + 0.5) * spec.width / kAcross, (row + 0.5) * spec.height / kDown, 300.0, 5.0});
+            layout.squares.push_back({(col + 0.5) * layout.width / kAcross, (row + 0.5) * layout.height / kDown, 300.0, 5.0});
 
     BenchImage out;
-    out.image = testsupport::MakeSquareChart(spec);
-    out.description = "synthetic chart of " + std::to_string(spec.squares.size()) + " squares";
+    out.image = testsupport::MakeSquareChart(layout);
+    out.description = "synthetic chart of " + std::to_string(layout.squares.size()) + " squares";
     return out;
 }
 

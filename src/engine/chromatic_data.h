@@ -21,7 +21,8 @@ public:
 
     // Turns the raw ESF (channel values 0..1) into the normalised ESF, the LSF, the
     // chromatic aberration and the MTF. False, with the curves half processed, when a
-    // channel's ESF has equal first and last bins and so cannot be normalised.
+    // channel's ESF has equal first and last bins (before or after the smoothing) and so
+    // cannot be normalised.
     bool ComputeCurves(int DifferenceSheme, bool HammingOn, double HammingR, bool DFTCorrection, double Desharp);
 
     // Builds the process-wide Fourier tables for this record's bin count unless they fit.
@@ -35,7 +36,8 @@ public:
     // Where the MTF first falls below level; beyond the last bin the line through the last
     // two bins is extended; 0 when already the first bin lies below.
     double GetMTFFrequency(double level, const icolor_convert* channel) const;
-    // Where the MTF, beyond its peak, falls below fraction x the peak.
+    // Where the MTF, beyond its peak, falls below fraction x the peak; 0 when already the
+    // peak bin lies below.
     double GetMTFPFrequency(double fraction, const icolor_convert* channel) const;
     // Where the ESF reaches level, searched outward from position 0; the range's end
     // when the search runs out of bins.

@@ -27,15 +27,19 @@ int PackedColour(const RGBTriple& v)
 double MaxOf(double a, double b, double c) { return std::max(std::max(a, b), c); }
 double MinOf(double a, double b, double c) { return std::min(std::min(a, b), c); }
 
-// Each channel to 0 at the first and 1 at the last bin; the display colours keep the raw
-// ESF. False when a channel's ends are equal.
-bool NormaliseESF(CChromaticData& c)
+// A channel whose first and last bins are equal cannot be normalised.
+bool HasFlatChannel(const CChromaticData& c)
+{
+    const RGBTriple range = c.m_esf[c.m_count - 1] - c.m_esf[0];
+    return range.r == 0.0 || range.g == 0.0 || range.b == 0.0;
+}
+
+// Each channel to 0 at the first and 1 at the last bin; the display colours keep the raw ESF.
+void NormaliseESF(CChromaticData& c)
 {
     const unsigned n = c.m_count;
     const RGBTriple first = c.m_esf[0], last = c.m_esf[n - 1];
     const RGBTriple range = last - first;
-    if (range.r == 0.0 || range.g == 0.0 || range.b == 0.0)
-        return false;
     c.m_esf_max = -DBL_MAX;
     c.m_esf_min = DBL_MAX;
     for (unsigned i = 0; i < n; ++i)
@@ -47,7 +51,6 @@ bool NormaliseESF(CChromaticData& c)
         c.m_esf_max = std::max(c.m_esf_max, std::max(MaxOf(e.r, e.g, e.b), y));
         c.m_esf_min = std::min(c.m_esf_min, std::min(MinOf(e.r, e.g, e.b), y));
     }
-    return true;
 }
 
 // The spread about the peak bin p and the negative area come from the LSF as the
@@ -139,10 +142,16 @@ bool CChromaticData::ComputeCurves(int DifferenceSheme, bool HammingOn, double H
     const double bpp = n / static_cast<double>(m_range_max - m_range_min);
     const double w = 1.0 / bpp;
 
-    if (Desharp > 0.0)
-        SmoothESF(m_esf.data(), bpp * Desharp, n);
-    if (!NormaliseESF(*this))
+    // Checked on the ESF as it came, and again after smoothing, which divides by its ends.
+    if (HasFlatChannel(*this))
         return false;
+    if (Desharp > 0.0)
+    {
+        SmoothESF(m_esf.data(), bpp * Desharp, n);
+        if (HasFlatChannel(*this))
+            return false;
+    }
+    NormaliseESF(*this);
     const unsigned peak = DifferenceSheme == 0 ? BackwardDifferenceLSF(m_esf.data(), m_lsf.data(), n)
                                                : CentralDifferenceLSF(m_esf.data(), m_lsf.data(), n);
     ScaleLSF(*this, peak, bpp);

@@ -2,10 +2,11 @@
 
 #include "engine/edge_noise_data.h"
 #include "engine/edge_side.h"
-#include "engine/packed_pixel.h"
+#include "engine/unpacked_row.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
 
 namespace
 {
@@ -43,26 +44,44 @@ struct Side
     RGBTriple m_pixel_sum;
 };
 
+// One row's pixels with each pixel's side of the edge, made once per row although every
+// pixel takes part in up to four blocks.
+struct SideRow
+{
+    void Fill(const EdgeRow& row)
+    {
+        m_row.Fill(row);
+        m_sides.resize(row.m_count);
+        for (unsigned i = 0; i < row.m_count; ++i)
+            m_sides[i] = SideOf(i - row.m_position);
+    }
+
+    UnpackedRow m_row;
+    std::vector<EdgeSide> m_sides;
+};
+
 } // namespace
 
 bool ComputeEdgeNoise(const std::vector<EdgeRow>& rows, EdgeNoiseData* noise)
 {
     Side dark, light;
     Deviations both;
+    SideRow top, bottom;
+    if (!rows.empty())
+        top.Fill(rows[0]);
     for (size_t r = 0; r + 1 < rows.size(); ++r)
     {
-        const EdgeRow& top = rows[r];
-        const EdgeRow& bottom = rows[r + 1];
-        for (unsigned i = 0; i + 1 < top.m_count; ++i)
+        bottom.Fill(rows[r + 1]);
+        for (unsigned i = 0; i + 1 < rows[r].m_count; ++i)
         {
-            const EdgeSide side = SideOf(i - top.m_position);
-            if (side == EdgeSide::Near || SideOf(i + 1 - top.m_position) == EdgeSide::Near ||
-                SideOf(i - bottom.m_position) == EdgeSide::Near || SideOf(i + 1 - bottom.m_position) == EdgeSide::Near)
+            const EdgeSide side = top.m_sides[i];
+            if (side == EdgeSide::Near || top.m_sides[i + 1] == EdgeSide::Near ||
+                bottom.m_sides[i] == EdgeSide::Near || bottom.m_sides[i + 1] == EdgeSide::Near)
                 continue;
-            const RGBTriple p = PackedTriple(top.m_pixels[i]);
-            const RGBTriple mean4 = DivScalar(p + PackedTriple(top.m_pixels[i + 1]) + PackedTriple(bottom.m_pixels[i]) +
-                                                  PackedTriple(bottom.m_pixels[i + 1]),
-                                              4.0);
+            const std::vector<RGBTriple>& upper = top.m_row.m_pixels;
+            const std::vector<RGBTriple>& lower = bottom.m_row.m_pixels;
+            const RGBTriple& p = upper[i];
+            const RGBTriple mean4 = DivScalar(p + upper[i + 1] + lower[i] + lower[i + 1], 4.0);
             const RGBTriple dev = p - mean4;
             const RGBTriple dev2 = dev * dev;
             Side& s = side == EdgeSide::Dark ? dark : light;
@@ -70,6 +89,7 @@ bool ComputeEdgeNoise(const std::vector<EdgeRow>& rows, EdgeNoiseData* noise)
             s.m_pixel_sum = s.m_pixel_sum + p;
             both.Add(dev2);
         }
+        std::swap(top, bottom);
     }
     if (dark.m_dev.m_blocks == 0 || light.m_dev.m_blocks == 0)
         return false;

@@ -4,7 +4,6 @@
 #include "engine/edge_side.h"
 #include "engine/luminance.h"
 
-#include <cmath>
 #include <cstddef>
 
 namespace

@@ -2,7 +2,6 @@
 
 #include "engine/hamming_window.h"
 #include "engine/luminance.h"
-#include "engine/packed_pixel.h"
 
 #include <cmath>
 
@@ -67,31 +66,4 @@ bool EdgeRow::LocateEdgeIntensity(int mid)
         }
     }
     return false;
-}
-
-bool EdgeRow::Interpolate(double x, RGBTriple* out) const
-{
-    if (m_count == 0)
-    {
-        *out = RGBTriple{};
-        return false;
-    }
-    // Written so that a NaN position also takes the first branch and never reaches the index.
-    if (!(x >= 0.0))
-    {
-        *out = PackedTriple(m_pixels[0]);
-        return false;
-    }
-    if (x >= m_count - 1.0)
-    {
-        *out = PackedTriple(m_pixels[m_count - 1]);
-        return false;
-    }
-    const unsigned k = static_cast<unsigned>(x);
-    const double f = x - k;
-    const int p0 = m_pixels[k], p1 = m_pixels[k + 1];
-    out->r = PackedRed(p0) + (PackedRed(p1) - PackedRed(p0)) * f;
-    out->g = PackedGreen(p0) + (PackedGreen(p1) - PackedGreen(p0)) * f;
-    out->b = PackedBlue(p0) + (PackedBlue(p1) - PackedBlue(p0)) * f;
-    return true;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/rgb_triple.h"
-
 class HammingWindow;
 
 // One row of a pixel block turned so that it crosses the edge from dark (left) to light (right).
@@ -16,10 +14,6 @@ struct EdgeRow
     bool LocateEdgeWindowed(const HammingWindow& window);
     // Where the signed level first rises above mid.
     bool LocateEdgeIntensity(int mid);
-
-    // The row's colour (0..255 per channel) at position x, linearly interpolated;
-    // false, with the nearer end pixel's colour, when x lies outside the row.
-    bool Interpolate(double x, RGBTriple* out) const;
 
     unsigned m_count = 0;
     const int* m_pixels = nullptr;

@@ -5,7 +5,8 @@ namespace
 {
 
 // The first bin from `start` on whose value falls below level, interpolated linearly
-// with the bin before it; the last two bins when none falls below.
+// with the bin before it; the last two bins when none falls below. When already the first
+// bin examined lies below, there is no crossing to interpolate: the frequency is 0.
 double MTFCrossing(const CChromaticData& c, unsigned start, double level, const icolor_convert* channel)
 {
     const unsigned n = c.m_count;
@@ -13,8 +14,7 @@ double MTFCrossing(const CChromaticData& c, unsigned start, double level, const 
     while (i < n && !(channel->FromTriple(&c.m_mtf[i]) < level))
         ++i;
     const unsigned k = i < n ? i : n - 1;
-    // No bin before the first one to interpolate from: the frequency is 0.
-    if (n == 0 || k == 0)
+    if (i == start || k == 0)
         return 0.0;
     const double a = channel->FromTriple(&c.m_mtf[k - 1]);
     const double b = channel->FromTriple(&c.m_mtf[k]);

@@ -164,10 +164,17 @@ TEST_F(CurveProcessing, ChromaticAberrationIsTheLargestChannelGapTimesTheBinWidt
 
 TEST_F(CurveProcessing, ChannelWithEqualEndsCannotBeNormalised)
 {
-    CChromaticData c(kBins, -20, 20);
+    CChromaticData flat(kBins, -20, 20);
     for (unsigned i = 0; i < kBins; ++i)
-        c.m_esf[i] = {i < 200 ? 0.0 : 1.0, 0.5, i < 200 ? 0.0 : 1.0};
-    EXPECT_FALSE(c.ComputeCurves(0, true, 40.0, true, 0.0));
+        flat.m_esf[i] = {i < 200 ? 0.0 : 1.0, 0.5, i < 200 ? 0.0 : 1.0};
+    EXPECT_FALSE(flat.ComputeCurves(0, true, 40.0, true, 0.0));
+
+    // Green has equal ends but a bump next to the first bin: smoothing would make the ends
+    // differ by a trace, and the channel would be blown up instead of rejected.
+    CChromaticData bumped(kBins, -20, 20);
+    for (unsigned i = 0; i < kBins; ++i)
+        bumped.m_esf[i] = {i < 200 ? 0.0 : 1.0, i == 3 ? 0.9 : 0.5, i < 200 ? 0.0 : 1.0};
+    EXPECT_FALSE(bumped.ComputeCurves(0, true, 40.0, true, 1.0));
 }
 
 TEST_F(CurveProcessing, RecordOfFewerThanThreeBinsIsLeftAlone)

@@ -59,10 +59,13 @@ TEST_F(CurveQueries, MTFFrequencyIsZeroWhenTheFirstBinIsAlreadyBelow)
 {
     const CChromaticData c = WithMTF({1.0, 0.8}, 0.5);
     EXPECT_EQ(c.GetMTFFrequency(1.5, &g_icolor_b), 0.0);
-    // Fraction above 1 with the peak at bin 0.
+    // A fraction above 1: already the peak bin lies below, at bin 0 or later.
     CChromaticData peaked = WithMTF({1.0, 0.8}, 0.5);
     peaked.m_mtf_peak = {1.0, 1.0, 1.0};
     EXPECT_EQ(peaked.GetMTFPFrequency(1.2, &g_icolor_r), 0.0);
+    CChromaticData later = WithMTF({1.0, 1.1, 0.8}, 0.5);
+    later.m_mtf_peak = {1.1, 1.1, 1.1};
+    EXPECT_EQ(later.GetMTFPFrequency(1.2, &g_icolor_r), 0.0);
 }
 
 TEST_F(CurveQueries, MTFPSearchesBeyondThePeakForAFractionOfIt)
@@ -75,8 +78,8 @@ TEST_F(CurveQueries, MTFPSearchesBeyondThePeakForAFractionOfIt)
     c.m_mtf_peak_y = 1.2;
     EXPECT_NEAR(c.GetMTFPFrequency(0.5, &g_icolor_r), 12.5 / 400, 1e-12);
     EXPECT_NEAR(c.GetMTFPFrequency(0.5, &g_icolor_y), 12.5 / 400, 1e-7);
-    // The green selector takes the green peak 5.0: level 2.5 is above bin 10 already.
-    EXPECT_NEAR(c.GetMTFPFrequency(0.5, &g_icolor_g), (10 - (2.5 - 1.2) / (0.55 - 1.2)) / 400, 1e-12);
+    // The green selector takes the green peak 5.0: level 2.5 lies above bin 10 already.
+    EXPECT_EQ(c.GetMTFPFrequency(0.5, &g_icolor_g), 0.0);
 }
 
 TEST_F(CurveQueries, ESFPositionOfASymmetricESFIsZero)

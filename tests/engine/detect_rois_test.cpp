@@ -28,18 +28,18 @@ constexpr SquareSide kSides[] = {SquareSide::Left, SquareSide::Right, SquareSide
 
 // 960 x 720 pixels: one square on the image centre and one near each corner, 200 pixels
 // a side, blurred by a 1 pixel Gaussian as a sharp lens would.
-ChartSpec TestChart(double angle_deg)
+ChartLayout TestChart(double angle_deg)
 {
-    ChartSpec spec;
-    spec.width = 960;
-    spec.height = 720;
-    spec.sigma = 1.0;
-    spec.squares = {{480, 360, 200, angle_deg},
+    ChartLayout layout;
+    layout.width = 960;
+    layout.height = 720;
+    layout.sigma = 1.0;
+    layout.squares = {{480, 360, 200, angle_deg},
                     {170, 150, 200, angle_deg},
                     {790, 150, 200, angle_deg},
                     {170, 570, 200, angle_deg},
                     {790, 570, 200, angle_deg}};
-    return spec;
+    return layout;
 }
 
 struct SideRef
@@ -55,7 +55,7 @@ bool IsHorizontal(SquareSide side)
 }
 
 // The side whose edge runs through the middle of the rectangle; square -1 when none does.
-SideRef SideUnder(const ChartSpec& chart, const ROIBox& box)
+SideRef SideUnder(const ChartLayout& chart, const ROIBox& box)
 {
     const double x = 0.5 * (box.x0 + box.x1 - 1), y = 0.5 * (box.y0 + box.y1 - 1);
     for (int i = 0; i < static_cast<int>(chart.squares.size()); ++i)
@@ -72,7 +72,7 @@ SideRef SideUnder(const ChartSpec& chart, const ROIBox& box)
 
 // The orientation bit that finds a side: its direction, and whether the image centre lies
 // on its dark (the square's) or its light side.
-int NeededBit(const ChartSpec& chart, const SideRef& ref)
+int NeededBit(const ChartLayout& chart, const SideRef& ref)
 {
     const bool dark_faces_centre = SideDepth(chart.squares[ref.square], ref.side, chart.width / 2.0,
                                              chart.height / 2.0) > 0.0;
@@ -81,7 +81,7 @@ int NeededBit(const ChartSpec& chart, const SideRef& ref)
     return dark_faces_centre ? 8 : 4;
 }
 
-std::set<SideRef> SidesFound(const ChartSpec& chart, const std::vector<ROIBox>& found)
+std::set<SideRef> SidesFound(const ChartLayout& chart, const std::vector<ROIBox>& found)
 {
     std::set<SideRef> sides;
     for (const ROIBox& box : found)
@@ -96,7 +96,7 @@ std::set<SideRef> SidesFound(const ChartSpec& chart, const std::vector<ROIBox>& 
 
 // Every side the predicate picks, and no other.
 template <class Pick>
-std::set<SideRef> SidesWhere(const ChartSpec& chart, Pick pick)
+std::set<SideRef> SidesWhere(const ChartLayout& chart, Pick pick)
 {
     std::set<SideRef> sides;
     for (int i = 0; i < static_cast<int>(chart.squares.size()); ++i)
@@ -152,7 +152,7 @@ size_t CandidateCount(const RGBImage& image)
 
 TEST(DetectROIs, FindsTheSidesThatTheOrientationMaskAsksFor)
 {
-    const ChartSpec chart = TestChart(5.0);
+    const ChartLayout chart = TestChart(5.0);
     const RGBImage image = MakeSquareChart(chart);
     for (int mask : {15, 0, 1, 2, 4, 8})
     {
@@ -170,7 +170,7 @@ TEST(DetectROIs, DistanceRangeSeparatesTheCentreSquareFromTheCornerSquares)
     // Half diagonal 600 pixels. The centre square's edges lie within 0.24 of it (its corners
     // are 141 pixels out); the corner squares' edges begin at 0.39 (their centres are
     // 374 pixels out, less 141).
-    const ChartSpec chart = TestChart(5.0);
+    const ChartLayout chart = TestChart(5.0);
     const RGBImage image = MakeSquareChart(chart);
     struct Case
     {
@@ -204,7 +204,7 @@ TEST(DetectROIs, EdgesOutsideTheAngleRangeAreNotFound)
     };
     for (const Case& c : cases)
     {
-        const ChartSpec chart = TestChart(c.drawn);
+        const ChartLayout chart = TestChart(c.drawn);
         WindowMeasurement settings = DefaultWindowMeasurement();
         settings.MinAngle = c.min_angle;
         settings.MaxAngle = c.max_angle;
@@ -216,7 +216,7 @@ TEST(DetectROIs, EdgesOutsideTheAngleRangeAreNotFound)
 
 TEST(DetectROIs, NeighbouringWindowsMergeIntoRunsAlongTheirEdge)
 {
-    const ChartSpec chart = TestChart(5.0);
+    const ChartLayout chart = TestChart(5.0);
     const std::vector<ROIBox> found = Detect(MakeSquareChart(chart));
     bool long_horizontal = false, long_vertical = false;
     for (const ROIBox& box : found)
@@ -250,7 +250,7 @@ TEST(DetectROIs, NeighbouringWindowsMergeIntoRunsAlongTheirEdge)
 
 TEST(DetectROIs, HorizontalRunsByRowComeFirstThenVerticalRunsByColumn)
 {
-    const ChartSpec chart = TestChart(5.0);
+    const ChartLayout chart = TestChart(5.0);
     std::vector<ROIBox> found = {{-1, -1, -1, -1}};
     const std::vector<ROIBox> detected = Detect(MakeSquareChart(chart));
     found.insert(found.end(), detected.begin(), detected.end());

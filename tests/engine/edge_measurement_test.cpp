@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -264,8 +265,9 @@ TEST_F(EdgeMeasurement, RejectedEdgesGiveNoResult)
         const char* what;
         EdgeSpec spec;
         MeasureSettings settings;
-        int x, y;
         unsigned w, h;
+        // Shows that the measurement got as far as the cause it is rejected for.
+        std::function<bool(const Measurement&)> cause;
     };
     EdgeSpec flat;
     flat.light = flat.dark;
@@ -288,22 +290,29 @@ TEST_F(EdgeMeasurement, RejectedEdgesGiveNoResult)
     green_flat.light = {200.0, 120.0, 200.0};
     MeasureSettings tight_sd;
     tight_sd.max_sd = 0.001;
+    const auto untouched = [](const Measurement& m) { return m.angle == 0.0f && m.sd == 0.0; };
+    const auto located = [](const Measurement& m) { return m.sd > 0.0 && m.cut < 80.0f; };
 
     const Case cases[] = {
-        {"uniform block", flat, MeasureSettings{}, 0, 0, 100, 60},
-        {"strict level range below 40", faint, DetectorSettings(), 0, 0, 56, 56},
-        {"strict angle outside the range", steep, DetectorSettings(), 0, 0, 56, 56},
-        {"strict cut above 0", off_centre, DetectorSettings(), 0, 0, 56, 56},
-        {"residual above the largest accepted", wavy, tight_sd, 0, 0, 100, 60},
-        {"no dark pixel beyond 10 with a residual buffer", near_border, MeasureSettings{}, 0, 0, 100, 60},
-        {"a channel whose ESF ends are equal", green_flat, MeasureSettings{}, 0, 0, 100, 60},
+        {"uniform block", flat, MeasureSettings{}, 100, 60, untouched},
+        {"strict level range below 40", faint, DetectorSettings(), 56, 56, untouched},
+        {"strict angle outside the range", steep, DetectorSettings(), 56, 56,
+         [](const Measurement& m) { return std::fabs(m.angle) > 7.0 / 57.29; }},
+        {"strict cut above 0", off_centre, DetectorSettings(), 56, 56,
+         [](const Measurement& m) { return m.cut > 0.0f; }},
+        {"residual above the largest accepted", wavy, tight_sd, 100, 60,
+         [](const Measurement& m) { return m.sd > 0.001; }},
+        {"no dark pixel beyond 10 with a residual buffer", near_border, MeasureSettings{}, 100, 60, located},
+        {"a channel whose ESF ends are equal", green_flat, MeasureSettings{}, 100, 60, located},
     };
     for (const Case& c : cases)
     {
-        const Measurement m = MeasureROI(MakeSlantedEdge(c.spec), c.x, c.y, c.w, c.h, c.settings);
+        const Measurement m = MeasureROI(MakeSlantedEdge(c.spec), 0, 0, c.w, c.h, c.settings);
         EXPECT_EQ(m.curves, nullptr) << c.what;
-        EXPECT_GE(m.orientation, 0) << c.what; // written whatever happens later
-        EXPECT_GE(m.overexposed, 0) << c.what;
+        EXPECT_TRUE(c.cause(m)) << c.what;
+        // Written whatever happens later (the helper starts them at -1).
+        EXPECT_NE(m.orientation, -1) << c.what;
+        EXPECT_NE(m.overexposed, -1) << c.what;
     }
 
     // Without the residual buffer (the detector's way) the edge near the border measures.

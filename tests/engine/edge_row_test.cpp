@@ -1,6 +1,7 @@
 #include "engine/edge_row.h"
 #include "engine/hamming_window.h"
 #include "engine/luminance.h"
+#include "engine/unpacked_row.h"
 #include "packed_pixels.h"
 
 #include <gtest/gtest.h>
@@ -110,10 +111,11 @@ TEST(EdgeRowLocators, RowsShorterThanThreePixelsGetNoPosition)
     EXPECT_EQ(row.m_position, -7.0);
 }
 
-TEST(EdgeRowInterpolate, BlendsNeighboursInsideAndClampsOutside)
+TEST(UnpackedRowInterpolate, BlendsNeighboursInsideAndClampsOutside)
 {
     const std::vector<int> pixels = {Packed(0, 0, 0), Packed(10, 20, 30), Packed(100, 40, 0), Packed(200, 80, 4)};
-    const EdgeRow row = RowOf(pixels);
+    UnpackedRow row;
+    row.Fill(RowOf(pixels));
     RGBTriple out;
 
     // 0.75 * p[2] + 0.25 * p[3], unrounded.
@@ -130,7 +132,8 @@ TEST(EdgeRowInterpolate, BlendsNeighboursInsideAndClampsOutside)
     EXPECT_FALSE(row.Interpolate(std::nan(""), &out));
     EXPECT_EQ(out.r, 0.0);
 
-    const EdgeRow empty;
+    UnpackedRow empty;
+    empty.Fill(EdgeRow{});
     out = {1.0, 1.0, 1.0};
     EXPECT_FALSE(empty.Interpolate(0.0, &out));
     EXPECT_EQ(out.g, 0.0);

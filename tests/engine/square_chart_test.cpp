@@ -9,12 +9,12 @@ using namespace testsupport;
 
 TEST(SquareChart, EdgesAreBlurredStepsAcrossEachSide)
 {
-    ChartSpec spec;
-    spec.width = 200;
-    spec.height = 200;
-    spec.sigma = 2.0;
-    spec.squares = {{100.0, 100.0, 120.0, 0.0}};
-    const RGBImage image = MakeSquareChart(spec);
+    ChartLayout layout;
+    layout.width = 200;
+    layout.height = 200;
+    layout.sigma = 2.0;
+    layout.squares = {{100.0, 100.0, 120.0, 0.0}};
+    const RGBImage image = MakeSquareChart(layout);
     EXPECT_EQ(image.at(100, 100)[0], 40);  // deep inside: dark
     EXPECT_EQ(image.at(5, 5)[1], 200);     // far outside: light
     // The right side is the line x = 160. Pixel 162 spans 0.75..1.25 sigma outside it;

@@ -26,18 +26,18 @@ uint8_t ToByte(double level)
 
 // Renders one square into the box around it where its blur reaches, keeping the darker
 // level where squares come close.
-void RenderSquare(const ChartSpec& spec, const TiltedSquare& square, RGBImage& image)
+void RenderSquare(const ChartLayout& layout, const TiltedSquare& square, RGBImage& image)
 {
     // Beyond this depth the whole pixel aperture is more than six sigma from every side,
     // so reading the pixel centre alone rounds to the same byte.
-    const double far = 0.75 + 6.0 * spec.sigma;
+    const double far = 0.75 + 6.0 * layout.sigma;
     const double a = square.angle_deg * M_PI / 180.0;
     const double reach = 0.5 * square.side * (std::fabs(std::cos(a)) + std::fabs(std::sin(a))) + far + 1.0;
     const int x0 = std::max(0, static_cast<int>(std::floor(square.centre_x - reach)));
-    const int x1 = std::min(spec.width - 1, static_cast<int>(std::ceil(square.centre_x + reach)));
+    const int x1 = std::min(layout.width - 1, static_cast<int>(std::ceil(square.centre_x + reach)));
     const int y0 = std::max(0, static_cast<int>(std::floor(square.centre_y - reach)));
-    const int y1 = std::min(spec.height - 1, static_cast<int>(std::ceil(square.centre_y + reach)));
-    const auto darkness = [&](double x, double y) { return BlurredStep(SquareDepth(square, x, y), spec.sigma); };
+    const int y1 = std::min(layout.height - 1, static_cast<int>(std::ceil(square.centre_y + reach)));
+    const auto darkness = [&](double x, double y) { return BlurredStep(SquareDepth(square, x, y), layout.sigma); };
 
 #pragma omp parallel for schedule(static)
     for (int j = y0; j <= y1; ++j)
@@ -46,9 +46,9 @@ void RenderSquare(const ChartSpec& spec, const TiltedSquare& square, RGBImage& i
         {
             const bool near_edge = std::fabs(SquareDepth(square, i, j)) < far;
             const double fraction =
-                spec.subsamples > 1 && near_edge ? PixelAverage(i, j, spec.subsamples, darkness) : darkness(i, j);
-            const uint8_t level = ToByte(spec.light - (spec.light - spec.dark) * fraction);
-            uint8_t* out = &image.pixels[(static_cast<size_t>(j) * spec.width + i) * 3];
+                layout.subsamples > 1 && near_edge ? PixelAverage(i, j, layout.subsamples, darkness) : darkness(i, j);
+            const uint8_t level = ToByte(layout.light - (layout.light - layout.dark) * fraction);
+            uint8_t* out = &image.pixels[(static_cast<size_t>(j) * layout.width + i) * 3];
             for (int c = 0; c < 3; ++c)
                 out[c] = std::min(out[c], level);
         }
@@ -83,14 +83,14 @@ double SquareDepth(const TiltedSquare& square, double x, double y)
     return 0.5 * square.side - std::max(std::fabs(s), std::fabs(t));
 }
 
-RGBImage MakeSquareChart(const ChartSpec& spec)
+RGBImage MakeSquareChart(const ChartLayout& layout)
 {
     RGBImage image;
-    image.width = spec.width;
-    image.height = spec.height;
-    image.pixels.assign(static_cast<size_t>(spec.width) * spec.height * 3, ToByte(spec.light));
-    for (const TiltedSquare& square : spec.squares)
-        RenderSquare(spec, square, image);
+    image.width = layout.width;
+    image.height = layout.height;
+    image.pixels.assign(static_cast<size_t>(layout.width) * layout.height * 3, ToByte(layout.light));
+    for (const TiltedSquare& square : layout.squares)
+        RenderSquare(layout, square, image);
     return image;
 }
 

@@ -30,7 +30,7 @@ enum class SquareSide
 // the level light - (light - dark) * Phi(d / sigma). Pixels near an edge average
 // subsamples x subsamples points over the pixel aperture; subsamples 1 reads each pixel at
 // its centre only, which is cheap enough for charts of tens of megapixels.
-struct ChartSpec
+struct ChartLayout
 {
     int width = 640;
     int height = 480;
@@ -48,6 +48,6 @@ double SquareDepth(const TiltedSquare& square, double x, double y);
 double SideDepth(const TiltedSquare& square, SquareSide side, double x, double y);
 
 // Renders the chart, rounding each level to the nearest byte (grey: R = G = B).
-RGBImage MakeSquareChart(const ChartSpec& spec);
+RGBImage MakeSquareChart(const ChartLayout& layout);
 
 } // namespace testsupport
