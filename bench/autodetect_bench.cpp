@@ -56,7 +56,7 @@ void Register(const char* name, std::function<void()> run)
 // A 4000 x 3000 grey chart: 12 x 9 dark squares of 160 pixels turned by 5 degrees.
 wxString WriteDefaultChart(const testsupport::ScratchFolder& folder)
 {
-    testsupport::ChartSpec spec;
+    testsupport::ChartLayout spec;
     spec.width = 4000;
     spec.height = 3000;
     spec.sigma = 1.5;

@@ -22,7 +22,7 @@ namespace
 // One dark square on the centre of a 480 x 400 chart, 200 pixels a side, turned 5 degrees.
 RGBImage Chart()
 {
-    ChartSpec spec;
+    ChartLayout spec;
     spec.width = 480;
     spec.height = 400;
     spec.sigma = 1.0;
@@ -94,7 +94,7 @@ TEST(DetectAndMeasureROIs, GivesTheSameListWithAnyNumberOfThreads)
 
 TEST(DetectAndMeasureROIs, AnImageWithoutEdgesGivesNothing)
 {
-    const RGBImage flat = MakeSquareChart(ChartSpec{});
+    const RGBImage flat = MakeSquareChart(ChartLayout{});
     std::vector<ROIData> found;
     DetectAndMeasureROIs(ToWxImage(flat), found, 0.0, nullptr, nullptr);
     EXPECT_TRUE(found.empty());
