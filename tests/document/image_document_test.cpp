@@ -193,3 +193,11 @@ TEST(ImageDocument, MeasuresTheSameEdgeFromPngTiffAndJpegFiles)
         EXPECT_NEAR(mtf50, png_mtf50, std::string(name) == "edge.jpg" ? 0.05 * png_mtf50 : 1e-12) << name;
     }
 }
+
+TEST(ImageDocument, TheDocumentTemplatesCanCreateItByClassName)
+{
+    const std::unique_ptr<wxObject> object(wxCreateDynamicObject("CImageDocument"));
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(wxDynamicCast(object.get(), CImageDocument));
+    EXPECT_STREQ(CLASSINFO(CImageDocument)->GetBaseClassName1(), L"wxDocument");
+}
