@@ -1,0 +1,45 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+// What the documents ask of the application's windows: the status-line progress, the
+// busy cursor, message boxes and the active image view. The main frame installs its own
+// host; until then (batch mode, tests) a host that shows nothing answers.
+class IDocumentHost
+{
+public:
+    virtual ~IDocumentHost() = default;
+
+    // Progress of a long operation on the status line: fraction 0..1 and a line of text.
+    virtual void ShowProgress(float fraction, const wxString& text) = 0;
+
+    // Calls nest; every begin is matched by one end (see CBusyCursorScope).
+    virtual void BeginBusyCursor() = 0;
+    virtual void EndBusyCursor() = 0;
+
+    // A modal message box over the main frame. style: the toolkit's button flags (wxOK,
+    // wxYES_NO, wxCANCEL, wxNO_DEFAULT, ...) and icon flags (wxICON_ERROR, ...). Returns the
+    // answer as wxMessageBox does: wxOK, wxYES, wxNO or wxCANCEL.
+    virtual int ShowMessage(const wxString& text, const wxString& caption, long style) = 0;
+
+    // When the main frame's active child shows an image view: zooms it to the zoom step
+    // nearest to 1:1, centres its image window on point (image pixels) and refreshes it.
+    // Nothing otherwise.
+    virtual void CentreActiveView(const wxPoint& point) = 0;
+};
+
+// The installed host, or the silent one.
+IDocumentHost& GetDocumentHost();
+// Installs host (not owned; it must outlive its installation); null puts the silent one back.
+void SetDocumentHost(IDocumentHost* host);
+
+// Shows the busy cursor for the life of the object, also when an exception leaves early.
+class CBusyCursorScope
+{
+public:
+    CBusyCursorScope() { GetDocumentHost().BeginBusyCursor(); }
+    ~CBusyCursorScope() { GetDocumentHost().EndBusyCursor(); }
+    CBusyCursorScope(const CBusyCursorScope&) = delete;
+    CBusyCursorScope& operator=(const CBusyCursorScope&) = delete;
+};

@@ -1,0 +1,87 @@
+#include "document/image_document.h"
+
+#include "document/commands.h"
+#include "document/document_host.h"
+#include "document/roi_all_progress.h"
+#include "document/roi_autodetect.h"
+#include "document/roi_measurement.h"
+
+#include <wx/log.h>
+
+void CImageDocument::Submit(wxCommand* command)
+{
+    GetCommandProcessor()->Submit(command, true);
+}
+
+void CImageDocument::SubmitAutoDetect()
+{
+    CBusyCursorScope busy;
+    CROI_ALL_Progress progress(&GetDocumentHost());
+    std::vector<ROIData> found;
+    DetectAndMeasureROIs(*mp_image, found, m_desharp, mp_exif, &progress);
+    if (!found.empty())
+        Submit(new CSetNewROIArrayCommand(this, "Autodetect regions", m_ROI_array, found));
+    else
+        GetDocumentHost().ShowMessage(
+            "Sorry, couldn't find any ROI. Check ROI autodetection settings: menu Settings/Auto ROI settings", "Error",
+            wxOK | wxICON_ERROR);
+}
+
+void CImageDocument::SubmitRecalculateAll()
+{
+    std::vector<ROIData> recalculated;
+    for (const ROIData& roi : m_ROI_array)
+    {
+        try
+        {
+            recalculated.push_back(MakeROIData(*mp_image, m_desharp, roi.m_rect, mp_exif));
+        }
+        catch (...)
+        {
+            // A ROI that no longer measures with the new settings is left out.
+        }
+    }
+    if (!m_ROI_array.empty())
+        SetEdgeImage(m_ROI_array.back().m_rect);
+    // Submitted also when nothing measures: Do then keeps the list.
+    Submit(new CSetNewROIArrayCommand(this, "Recalculate all the regions", m_ROI_array, recalculated));
+}
+
+bool CImageDocument::SubmitAdd(const wxRect& i_rect)
+{
+    const ROIData roi = MakeROIData(*mp_image, m_desharp, i_rect, mp_exif);
+    SetEdgeImage(i_rect);
+    wxLogDebug("SubmitAdd (%d, %d, %d, %d)", i_rect.x, i_rect.y, i_rect.width, i_rect.height);
+    Submit(new CROICommand(this, "Add ROI", ROIData(), roi, GetROINumber()));
+    return true;
+}
+
+void CImageDocument::SubmitDeleteAllAdd(const wxRect& i_rect)
+{
+    const ROIData roi = MakeROIData(*mp_image, m_desharp, i_rect, mp_exif);
+    SetEdgeImage(i_rect);
+    wxLogDebug("SubmitDeleteAllAdd (%d, %d, %d, %d)", i_rect.x, i_rect.y, i_rect.width, i_rect.height);
+    Submit(new CEraseAllAndSetCommand(this, "Delete all, set ROI", m_ROI_array, roi));
+}
+
+bool CImageDocument::SubmitDelCurrent()
+{
+    if (m_ROI_array.empty())
+        return false;
+    ClampCurrentROI();
+    wxLogDebug("SubmitDelCurrent %d", m_cur_ROI);
+    Submit(new CROICommand(this, "Delete ROI", m_ROI_array[m_cur_ROI], ROIData(), m_cur_ROI));
+    return true;
+}
+
+bool CImageDocument::TrySubmitAdd(const wxRect& rect)
+{
+    try
+    {
+        return SubmitAdd(rect);
+    }
+    catch (...)
+    {
+        return false;
+    }
+}

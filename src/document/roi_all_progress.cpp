@@ -1,0 +1,23 @@
+#include "document/roi_all_progress.h"
+
+#include "document/document_host.h"
+
+void CROI_ALL_Progress::SetRange(int total)
+{
+    m_total = total;
+}
+
+void CROI_ALL_Progress::SetPosition(int pos, const char* text)
+{
+    Show(pos, wxString(text));
+}
+
+void CROI_ALL_Progress::SetPositionFormat(int pos, const char* format, int value)
+{
+    Show(pos, wxString::Format(wxString(format), value));
+}
+
+void CROI_ALL_Progress::Show(int pos, const wxString& text)
+{
+    mp_frame->ShowProgress(static_cast<float>(pos / static_cast<double>(m_total)), text);
+}

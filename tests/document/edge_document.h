@@ -1,0 +1,45 @@
+#pragma once
+
+#include "document/image_document.h"
+#include "support/scratch_folder.h"
+#include "support/synthetic_edge.h"
+
+#include <wx/image.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A toolkit image with the same pixels.
+wxImage ToWxImage(const testsupport::RGBImage& image);
+
+// Writes the image as folder/name, in the format its extension names; the path.
+wxString SaveTestImage(const testsupport::RGBImage& image, const testsupport::ScratchFolder& folder,
+                       const std::string& name);
+
+// The rectangles of a ROI list, in order.
+std::vector<wxRect> Rects(const std::vector<ROIData>& list);
+
+// A document opened on the file; null when it does not open.
+std::unique_ptr<CImageDocument> OpenTestDocument(const wxString& path);
+
+// 200 x 240 pixels: a vertical edge tilted by 5 degrees through the image centre, dark
+// (level 40) on the left, light (200) on the right, blurred by a Gaussian of 1 pixel.
+testsupport::EdgeSpec EdgeImageSpec();
+
+// Four 60 x 60 rectangles, one above the other, each crossed by the edge (k = 0 .. 3).
+wxRect EdgeROI(int k);
+// A rectangle of the flat dark side.
+wxRect FlatROI();
+
+// The four ROIs of the edge image measured with the default settings, once per run.
+const std::vector<ROIData>& EdgeRecords();
+
+// A document opened on the edge image, saved as a PNG file.
+struct EdgeDocument
+{
+    EdgeDocument();
+
+    testsupport::ScratchFolder folder;
+    std::unique_ptr<CImageDocument> doc;
+};

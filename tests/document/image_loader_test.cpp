@@ -1,0 +1,85 @@
+// Choosing the image reader by the file name's extension, and files that do not load.
+#include "document/image_loader.h"
+
+#include "edge_document.h"
+#include "support/scratch_folder.h"
+#include "support/synthetic_edge.h"
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace
+{
+
+RGBImage SmallEdge()
+{
+    EdgeSpec spec;
+    spec.width = 40;
+    spec.height = 30;
+    return MakeSlantedEdge(spec);
+}
+
+wxString Save(const ScratchFolder& folder, const std::string& name, wxBitmapType type)
+{
+    const wxString path = wxString::FromUTF8(folder.Path(name));
+    EXPECT_TRUE(ToWxImage(SmallEdge()).SaveFile(path, type)) << name;
+    return path;
+}
+
+} // namespace
+
+TEST(LoadImageFile, TheExtensionInAnyLetterCaseChoosesTheReader)
+{
+    const ScratchFolder folder;
+    struct Case
+    {
+        const char* name;
+        wxBitmapType written_as;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"a.png", wxBITMAP_TYPE_PNG, true},   {"b.PNG", wxBITMAP_TYPE_PNG, true},
+        {"c.jpg", wxBITMAP_TYPE_JPEG, true},  {"d.JPE", wxBITMAP_TYPE_JPEG, true},
+        {"e.Jpeg", wxBITMAP_TYPE_JPEG, true}, {"f.TIF", wxBITMAP_TYPE_TIFF, true},
+        {"g.tiff", wxBITMAP_TYPE_TIFF, true}, {"h.bmp", wxBITMAP_TYPE_BMP, true},
+        // Other extensions are refused without the file being read, though these would load.
+        {"i.gif", wxBITMAP_TYPE_PNG, false},  {"no_extension", wxBITMAP_TYPE_PNG, false},
+        // The extension's reader is used even when the bytes are of another format.
+        {"j.jpg", wxBITMAP_TYPE_PNG, false},
+    };
+    for (const Case& c : cases)
+    {
+        const std::unique_ptr<wxImage> image = LoadImageFile(Save(folder, c.name, c.written_as));
+        EXPECT_EQ(image != nullptr, c.loads) << c.name;
+        if (image)
+        {
+            EXPECT_EQ(image->GetWidth(), 40) << c.name;
+            EXPECT_EQ(image->GetHeight(), 30) << c.name;
+        }
+    }
+}
+
+TEST(LoadImageFile, LosslessFilesGiveBackTheirPixels)
+{
+    const ScratchFolder folder;
+    const RGBImage expected = SmallEdge();
+    for (const char* name : {"a.png", "a.tif", "a.bmp"})
+    {
+        const std::unique_ptr<wxImage> image = LoadImageFile(SaveTestImage(expected, folder, name));
+        ASSERT_TRUE(image) << name;
+        EXPECT_TRUE(std::equal(expected.pixels.begin(), expected.pixels.end(), image->GetData())) << name;
+    }
+}
+
+TEST(LoadImageFile, MissingTruncatedAndGarbledFilesGiveNoImage)
+{
+    const ScratchFolder folder;
+    const std::string png = ReadBytes(SaveTestImage(SmallEdge(), folder, "whole.png").utf8_string());
+    ASSERT_GT(png.size(), 100u);
+    WriteBytes(folder.Path("half.png"), png.substr(0, png.size() / 2));
+    WriteBytes(folder.Path("garbage.jpg"), std::string(500, '\x5a'));
+    WriteBytes(folder.Path("empty.tif"), "");
+    for (const char* name : {"missing.png", "half.png", "garbage.jpg", "empty.tif"})
+        EXPECT_FALSE(LoadImageFile(wxString::FromUTF8(folder.Path(name)))) << name;
+}
