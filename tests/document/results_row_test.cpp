@@ -3,9 +3,11 @@
 
 #include "document/exif_data.h"
 #include "document/image_document.h"
+#include "document/video_document.h"
 #include "edge_document.h"
 #include "engine/color_convert.h"
 #include "hand_made_roi.h"
+#include "support/clips_test.h"
 #include "support/scoped_value.h"
 
 #include <gtest/gtest.h>
@@ -267,4 +269,26 @@ TEST_F(ResultsRow, ADocumentGivesOneRowPerROIInOrder)
     }
     EXPECT_EQ(rows[0].m_top, EdgeROI(2).y);
     EXPECT_EQ(rows[1].m_top, EdgeROI(0).y);
+}
+
+using ResultsRowOfVideo = ClipsTest;
+
+// A video has no EXIF data: its rows take the frame's size and no camera data.
+TEST_F(ResultsRowOfVideo, TakesTheFrameSize)
+{
+    const std::string clip = Clips().Encode("edge.mkv", {MakeSlantedEdge(EdgeImageSpec())}, "-c:v ffv1 -pix_fmt gbrp");
+    ASSERT_FALSE(clip.empty()) << "ffmpeg could not make the clip";
+    CVideoDocument doc;
+    ASSERT_TRUE(doc.OnOpenDocument(wxString::FromUTF8(clip)));
+    ASSERT_TRUE(doc.SubmitAdd(EdgeROI(1)));
+    EXPECT_FALSE(doc.m_ROI_array[0].mp_exif);
+
+    const std::vector<ResultRecord> rows = MakeResultRecords(doc);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].m_name, "edge.mkv");
+    EXPECT_EQ(rows[0].m_make, "N/A");
+    EXPECT_EQ(rows[0].m_exposure_den, 0);
+    EXPECT_EQ(rows[0].m_width, 200u);
+    EXPECT_EQ(rows[0].m_height, 240u);
+    EXPECT_NEAR(rows[0].m_mtf50_lph, rows[0].m_mtf50 * 240 * 2, 1e-9);
 }
