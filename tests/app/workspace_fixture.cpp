@@ -1,7 +1,7 @@
 #include "workspace_fixture.h"
 
 #include "document/image_document.h"
-#include "image_templates.h"
+#include "document_templates.h"
 #include "support/document/edge_document.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ std::string Utf8(const wxString& path)
 
 WorkspaceTest::WorkspaceTest()
 {
-    AddImageTemplates(m_manager);
+    AddDocumentTemplates(m_manager);
     g_workspace_path.clear();
 }
 

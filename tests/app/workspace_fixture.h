@@ -23,7 +23,7 @@ struct OpenImage
 };
 std::ostream& operator<<(std::ostream& out, const OpenImage& image);
 
-// A document manager with image templates and no windows, a recording document host, and a
+// A document manager with image and video templates and no windows, a recording document host, and a
 // scratch folder for the images and workspaces. The current workspace path starts and ends empty.
 class WorkspaceTest : public ::testing::Test
 {

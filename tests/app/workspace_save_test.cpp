@@ -1,6 +1,7 @@
 #include "document/image_document.h"
 #include "support/document/edge_document.h"
 #include "support/file_size_limit.h"
+#include "support/test_clips.h"
 #include "workspace_fixture.h"
 
 #include <filesystem>
@@ -48,6 +49,20 @@ TEST_F(WorkspaceSave, WritesEveryImageWithItsROIsInOrderOverTheOldFile)
                   "</images>\r\n");
     EXPECT_EQ(g_workspace_path, path);
     EXPECT_TRUE(m_host.messages.empty());
+}
+
+TEST_F(WorkspaceSave, VideoDocumentIsWrittenAsAnImage)
+{
+    if (!TestClips::HaveFfmpeg())
+        GTEST_SKIP() << "the ffmpeg command is not installed: no clip to open";
+    TestClips clips;
+    const std::string video = clips.Clip(kKeyEvery5Avi);
+    ASSERT_TRUE(Open(wxString::FromUTF8(video)));
+
+    const wxString path = Path("video.vltx");
+    EXPECT_EQ(m_manager.SaveWorkspace(path), 1);
+    EXPECT_EQ(ReadBytes(Utf8(path)),
+              std::string(kDeclaration) + "<images>\r\n    <image path=\"" + video + "\" />\r\n</images>\r\n");
 }
 
 TEST_F(WorkspaceSave, WithoutDocumentsWritesTheDeclarationAndAnEmptyList)

@@ -13,6 +13,6 @@ private:
     wxDECLARE_DYNAMIC_CLASS(CTestImageView);
 };
 
-// Registers image document templates for PNG, JPEG, BMP and TIFF files with the manager, which
-// owns them, each showing its documents by CTestImageView.
-void AddImageTemplates(wxDocManager& manager);
+// Registers document templates with the manager, which owns them: image documents for PNG,
+// JPEG, BMP and TIFF files and video documents for AVI files, all shown by CTestImageView.
+void AddDocumentTemplates(wxDocManager& manager);
