@@ -1,10 +1,9 @@
 #include "platform/video_player.h"
 
-#include "test_clips.h"
+#include "support/clips_test.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,57 +13,28 @@ namespace
 
 struct ClipCase
 {
-    const char* file;
-    const char* options;
+    ClipFormat format;
     int64_t step;       // one frame in positions
     int64_t duration;   // the whole clip in positions
     bool has_audio;
 };
 
-// The clips are made once per test program, by the first test that needs them.
-class VideoPlayerTest : public ::testing::Test
+class VideoPlayerTest : public ClipsTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (TestClips::HaveFfmpeg())
-            sp_clips = new TestClips;
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete sp_clips;
-        sp_clips = nullptr;
-    }
-
-    void SetUp() override
-    {
-        if (!sp_clips)
-            GTEST_SKIP() << "the ffmpeg command is not installed: no clips to play";
-    }
-
-    static TestClips& Clips() { return *sp_clips; }
-
-    static std::string Path(const ClipCase& clip) { return sp_clips->Clip(clip.file, clip.options); }
-
-    static TestClips* sp_clips;
 };
 
-TestClips* VideoPlayerTest::sp_clips = nullptr;
-
-void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const ClipCase& c, std::ostream* os) { PrintTo(c.format, os); }
 
 // 20 frames at 25 frames per second: a frame count gives frames, else 100-ns units with
 // 1e7 / 25 = 400000 per frame and 20 x 400000 for the clip.
-const ClipCase kOneKeyFrameMp4{"one-key-frame.mp4", "-c:v libx264 -g 1000 -pix_fmt yuv420p", 1, 20, false};
-const ClipCase kKeyEvery5Avi{"key-every-5.avi", "-c:v mpeg4 -g 5 -q:v 2", 1, 20, false};
-const ClipCase kBFramesMkv{"b-frames.mkv", "-c:v libx264 -g 5 -bf 2 -pix_fmt yuv420p", 400000, 8000000, false};
-const ClipCase kBFramesMp4{"b-frames.mp4", "-c:v libx264 -g 5 -bf 2 -pix_fmt yuv420p", 1, 20, false};
-// Uncompressed: bottom-up rows as in Windows bitmaps, 18 kB a frame.
-const ClipCase kBottomUpAvi{"bottom-up-bgr.avi", "-c:v rawvideo -pix_fmt bgr24", 1, 20, false};
-const ClipCase kWithSoundMp4{"with-sound.mp4", "-f lavfi -i sine=d=1 -c:v libx264 -pix_fmt yuv420p -c:a aac", 1, 20,
-                             true};
-const ClipCase kClips[] = {kOneKeyFrameMp4, kKeyEvery5Avi, kBFramesMkv, kBFramesMp4, kBottomUpAvi, kWithSoundMp4};
+const ClipCase kClips[] = {
+    {kOneKeyFrameMp4, 1, 20, false},
+    {kKeyEvery5Avi, 1, 20, false},
+    {kBFramesMkv, 400000, 8000000, false},
+    {{"b-frames.mp4", "-c:v libx264 -g 5 -bf 2 -pix_fmt yuv420p"}, 1, 20, false},
+    {kBottomUpAvi, 1, 20, false},
+    {{"with-sound.mp4", "-f lavfi -i sine=d=1 -c:v libx264 -pix_fmt yuv420p -c:a aac"}, 1, 20, true},
+};
 
 class EachClip : public VideoPlayerTest, public ::testing::WithParamInterface<ClipCase>
 {
@@ -74,8 +44,8 @@ protected:
         VideoPlayerTest::SetUp();
         if (IsSkipped())
             return;
-        const std::string path = Path(GetParam());
-        ASSERT_FALSE(path.empty()) << "ffmpeg could not make " << GetParam().file;
+        const std::string path = Path(GetParam().format);
+        ASSERT_FALSE(path.empty()) << "ffmpeg could not make " << GetParam().format.file;
         ASSERT_EQ(m_player.Open(path), 0);
     }
 
@@ -140,13 +110,7 @@ TEST_P(EachClip, PositionsOutsideTheClipShowItsEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, EachClip, ::testing::ValuesIn(kClips),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const auto& info) { return ClipTestName(info.param.format); });
 
 TEST_F(VideoPlayerTest, PositionsBetweenFramesGoToTheNearestFrame)
 {

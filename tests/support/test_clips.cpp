@@ -1,5 +1,6 @@
-#include "test_clips.h"
+#include "support/test_clips.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +22,17 @@ const char* const kPicture = "color=black:s=96x64:r=25,format=rgb24,"
 
 } // namespace
 
+std::string ClipTestName(const ClipFormat& format)
+{
+    std::string name = format.file;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+void PrintTo(const ClipFormat& format, std::ostream* os) { *os << format.file; }
+
 bool TestClips::HaveFfmpeg() { return std::system("ffmpeg -version >/dev/null 2>&1") == 0; }
 
 TestClips::TestClips()
@@ -40,6 +52,21 @@ TestClips::~TestClips()
 std::string TestClips::Clip(const std::string& name, const std::string& options)
 {
     return Make(name, "-f lavfi -i \"" + std::string(kPicture) + "\" " + options + " -frames:v 20");
+}
+
+std::string TestClips::Encode(const std::string& name, const std::vector<testsupport::RGBImage>& frames,
+                              const std::string& options)
+{
+    if (frames.empty())
+        return std::string();
+    std::string bytes;
+    for (const testsupport::RGBImage& frame : frames)
+        bytes.append(frame.pixels.begin(), frame.pixels.end());
+    const std::string raw = File(name + ".rgb", bytes);
+    const std::string size = std::to_string(frames[0].width) + "x" + std::to_string(frames[0].height);
+    const std::string clip = Make(name, "-f rawvideo -pix_fmt rgb24 -s " + size + " -r 25 -i \"" + raw + "\" " + options);
+    std::filesystem::remove(raw);
+    return clip;
 }
 
 std::string TestClips::SoundOnly() { return Make("sound.wav", "-f lavfi -i sine=d=1"); }
