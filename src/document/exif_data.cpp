@@ -111,9 +111,9 @@ void CExifData::Clear()
 double CExifData::GetSensorWidth() const
 {
     const ExifRational& resolution = m_focal_plane_x_res;
-    if (resolution.numerator != 0 && resolution.denominator != 0 && m_pixel_x != 0)
+    if (resolution.IsKnown() && m_pixel_x != 0)
     {
-        const float r = static_cast<float>(resolution.numerator) / static_cast<float>(resolution.denominator);
+        const float r = resolution.Quotient();
         switch (m_focal_plane_res_unit)
         {
         case 2: return m_pixel_x / (r / 25.4);
@@ -121,9 +121,8 @@ double CExifData::GetSensorWidth() const
         default: return 0;
         }
     }
-    if (m_focal_length.numerator != 0 && m_focal_length.denominator != 0 && m_focal_length_35mm != 0)
-        return static_cast<float>(m_focal_length.numerator) / static_cast<float>(m_focal_length.denominator) /
-               m_focal_length_35mm * 36.0f;
+    if (m_focal_length.IsKnown() && m_focal_length_35mm != 0)
+        return m_focal_length.Quotient() / m_focal_length_35mm * 36.0f;
     return 0;
 }
 

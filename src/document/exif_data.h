@@ -12,6 +12,11 @@ struct ExifRational
 {
     uint32_t numerator = 0;
     uint32_t denominator = 0;
+
+    // Both parts non-zero: the file gives the value.
+    bool IsKnown() const { return numerator != 0 && denominator != 0; }
+    // The value in single precision.
+    float Quotient() const { return static_cast<float>(numerator) / static_cast<float>(denominator); }
 };
 
 struct ExifSignedRational

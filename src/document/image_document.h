@@ -68,6 +68,37 @@ public:
 
     // Millimetres: from the EXIF data when that is wanted and known, else the setting.
     double GetSensorWidth() const;
+    // The picture size of the read-outs in pixels: Initial_W and Initial_H when they are
+    // set, else the image's size.
+    int GetPictureWidth() const;
+    int GetPictureHeight() const;
+    // Millimetres per pixel: the sensor width over the picture width.
+    double GetPixelPitch() const;
+
+    // Read-out texts of curves for the channel m_channel; empty for null curves (or a null
+    // edge record). Numbers are written the C way whatever the user's locale.
+    wxString GetMTFText(const std::shared_ptr<const CChromaticData>& curves) const;
+    wxString GetMTFPText(const std::shared_ptr<const CChromaticData>& curves) const;
+    wxString GetMTFLevelText(const std::shared_ptr<const CChromaticData>& curves) const;
+    wxString GetCAText(const std::shared_ptr<const CChromaticData>& curves,
+                       const std::shared_ptr<const EdgeGlobalData>& edge) const;
+    wxString GetMTFAtFreqText(const std::shared_ptr<const CChromaticData>& curves) const;
+    wxString GetRiseText(const std::shared_ptr<const CChromaticData>& curves) const;
+    wxString GetUserRiseText(const std::shared_ptr<const CChromaticData>& curves) const;
+    // The camera data in seven lines, "N/A" for what is unknown.
+    wxString GetExifText() const;
+    // Position and edge quality of the current ROI; empty without ROIs or in mean mode.
+    wxString GetROIPositionText();
+    wxString GetEdgeInfoText();
+
+    // Extremes over the ROI list (never the mean ROI) that scale the plots.
+    double GetMaxMTFPeak() const; // -100 without ROIs
+    double GetMaxESF() const;     // -100000 without ROIs
+    double GetMinESF() const;     // 100000 without ROIs
+    // Make the ROI with the highest (lowest) MTF50 current, the first of equals, leave mean
+    // mode, show it 1:1 centred in the active view and update the views.
+    void ShowBestMTF50();
+    void ShowWorstMTF50();
 
     // Measuring and submitting. SubmitAdd and SubmitDeleteAllAdd throw _VLTX_EXCEPTION when
     // the rectangle holds no edge; nothing is submitted then.

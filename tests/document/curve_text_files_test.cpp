@@ -49,14 +49,12 @@ std::vector<std::string> Lines(const std::string& text)
 class CurveTextFiles : public testing::Test
 {
 protected:
-    CurveTextFiles() { SetLumaWeights(1); }
-
     std::wstring Path(const std::string& name) const { return wxString::FromUTF8(folder.Path(name)).ToStdWstring(); }
     std::string Read(const std::string& name) const { return ReadBytes(folder.Path(name)); }
 
-    ScopedValue<float> weight_r{g_luma_weight_r, g_luma_weight_r};
-    ScopedValue<float> weight_g{g_luma_weight_g, g_luma_weight_g};
-    ScopedValue<float> weight_b{g_luma_weight_b, g_luma_weight_b};
+    ScopedValue<float> weight_r{g_luma_weight_r, 0.2126f};
+    ScopedValue<float> weight_g{g_luma_weight_g, 0.7152f};
+    ScopedValue<float> weight_b{g_luma_weight_b, 0.0722f};
     ScratchFolder folder;
 };
 

@@ -1,0 +1,102 @@
+#include "document/image_document.h"
+
+#include "dialogs/calculations_settings.h"
+#include "document/result_values.h"
+#include "platform/c_format.h"
+
+namespace
+{
+
+// An MTF read-out: the level, the frequency f in cycles per pixel, in lines per picture
+// height and in cycles per millimetre.
+wxString FrequencyText(const CImageDocument& doc, const char* format, int level, double f)
+{
+    const double H = doc.GetPictureHeight();
+    return wxString::FromUTF8(FormatC(format, level, f, f * H * 2, f / doc.GetPixelPitch()));
+}
+
+// A rise read-out: from low to high per cent, r pixels, rises per millimetre and per
+// picture height.
+wxString RiseText(const CImageDocument& doc, int low, int high, double r)
+{
+    const double W = doc.GetPictureWidth();
+    const double H = doc.GetPictureHeight();
+    return wxString::FromUTF8(FormatC("%d-%d%% rise:%.2f pix (%.1f pmm, %.1f PH)", low, high, r,
+                                      (W / doc.GetSensorWidth()) / r, H / r));
+}
+
+} // namespace
+
+int CImageDocument::GetPictureWidth() const
+{
+    if (CCalculationsSettings::Initial_W != 0)
+        return CCalculationsSettings::Initial_W;
+    return mp_image ? mp_image->GetWidth() : 0;
+}
+
+int CImageDocument::GetPictureHeight() const
+{
+    if (CCalculationsSettings::Initial_H != 0)
+        return CCalculationsSettings::Initial_H;
+    return mp_image ? mp_image->GetHeight() : 0;
+}
+
+double CImageDocument::GetPixelPitch() const
+{
+    return GetSensorWidth() / GetPictureWidth();
+}
+
+wxString CImageDocument::GetMTFText(const std::shared_ptr<const CChromaticData>& curves) const
+{
+    if (!curves)
+        return wxString();
+    return FrequencyText(*this, "MTF%d: %.3f c/p (%.1f LPH, %.1f c/mm)", CCalculationsSettings::DefaultMTF,
+                         GetDefaultMTFFreq(*curves));
+}
+
+wxString CImageDocument::GetMTFPText(const std::shared_ptr<const CChromaticData>& curves) const
+{
+    if (!curves)
+        return wxString();
+    return FrequencyText(*this, "MTF%dP: %.3f c/p (%.1f LPH, %.1f c/mm)", CCalculationsSettings::DefaultMTF,
+                         GetDefaultMTFPFreq(*curves));
+}
+
+wxString CImageDocument::GetMTFLevelText(const std::shared_ptr<const CChromaticData>& curves) const
+{
+    if (!curves)
+        return wxString();
+    return FrequencyText(*this, "MTF%d:%.3f c/p (%.1f LPH, %.1f c/mm)", m_level, GetUserMTFFreq(*curves));
+}
+
+wxString CImageDocument::GetCAText(const std::shared_ptr<const CChromaticData>& curves,
+                                   const std::shared_ptr<const EdgeGlobalData>& edge) const
+{
+    if (!curves || !edge)
+        return wxString();
+    const double a = curves->m_ca_area;
+    const double H = GetPictureHeight();
+    return wxString::FromUTF8(FormatC("CA=%.2fpix (%.2f%%PH, %.2f%%fc)", a, a / H * 100, a / edge->m_center_dist_rel));
+}
+
+wxString CImageDocument::GetMTFAtFreqText(const std::shared_ptr<const CChromaticData>& curves) const
+{
+    if (!curves)
+        return wxString();
+    const int percent = static_cast<int>(GetMTFPercentAt(*curves, m_cpp, m_channel) + 0.5);
+    return wxString::FromUTF8(FormatC("MTF%d at %.2f c/p (%.1f c/mm)", percent, m_cpp, m_cpp / GetPixelPitch()));
+}
+
+wxString CImageDocument::GetRiseText(const std::shared_ptr<const CChromaticData>& curves) const
+{
+    if (!curves)
+        return wxString();
+    return RiseText(*this, 10, 90, GetRise1090(*curves));
+}
+
+wxString CImageDocument::GetUserRiseText(const std::shared_ptr<const CChromaticData>& curves) const
+{
+    if (!curves)
+        return wxString();
+    return RiseText(*this, m_rise, 100 - m_rise, GetUserRise(*curves));
+}

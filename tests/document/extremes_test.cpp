@@ -1,0 +1,129 @@
+// The extremes over a document's ROIs: plot scales and the best and worst MTF50.
+#include "document/image_document.h"
+
+#include "engine/color_convert.h"
+#include "recording_host.h"
+#include "support/scoped_value.h"
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace
+{
+
+// A ROI with four MTF bins 1, a, 0, 0 in every channel: MTF50 = (2 - 0.5 / a) / 4 for
+// a >= 0.5, growing with a.
+ROIData ROIWithMTF(double a, const wxRect& rect)
+{
+    auto c = std::make_unique<CChromaticData>(4, -2, 2);
+    c->m_mtf = {{1, 1, 1}, {a, a, a}, {0, 0, 0}, {0, 0, 0}};
+    ROIData roi;
+    roi.SetMeasurement(rect, std::move(c), std::make_unique<EdgeGlobalData>(), EdgeNoiseData{}, nullptr);
+    return roi;
+}
+
+ROIData ROIWithScales(const RGBTriple& peak, double peak_y, double esf_min, double esf_max)
+{
+    auto c = std::make_unique<CChromaticData>(4, -2, 2);
+    c->m_mtf_peak = peak;
+    c->m_mtf_peak_y = peak_y;
+    c->m_esf_min = esf_min;
+    c->m_esf_max = esf_max;
+    ROIData roi;
+    roi.SetMeasurement(wxRect(0, 0, 10, 10), std::move(c), std::make_unique<EdgeGlobalData>(), EdgeNoiseData{},
+                       nullptr);
+    return roi;
+}
+
+// The index that the navigation made current, with the point it centred the view on.
+struct Shown
+{
+    int index;
+    std::vector<wxPoint> centred;
+};
+
+template <class Show>
+Shown ShowIn(const std::vector<double>& mtf_shapes, Show show)
+{
+    const ScopedValue<const icolor_convert*> green(CImageDocument::m_channel, &g_icolor_g);
+    const ScopedValue<bool> mean(CImageDocument::m_use_mean_data, true);
+    const RecordingHost host;
+    CImageDocument doc;
+    doc.mp_image = std::make_unique<wxImage>(100, 100);
+    for (size_t k = 0; k < mtf_shapes.size(); ++k)
+        doc.m_ROI_array.push_back(ROIWithMTF(mtf_shapes[k], wxRect(10 * k, 20, 31, 40)));
+    doc.m_cur_ROI = -1;
+    show(doc);
+    if (!mtf_shapes.empty())
+    {
+        EXPECT_FALSE(CImageDocument::m_use_mean_data);
+        EXPECT_EQ(doc.m_edge_rect, doc.m_ROI_array[doc.m_cur_ROI].m_rect);
+    }
+    else
+        EXPECT_TRUE(CImageDocument::m_use_mean_data);
+    return {doc.m_cur_ROI, host.centred};
+}
+
+void Best(CImageDocument& doc)
+{
+    doc.ShowBestMTF50();
+}
+
+void Worst(CImageDocument& doc)
+{
+    doc.ShowWorstMTF50();
+}
+
+} // namespace
+
+TEST(Extremes, ScaleThePlotsFromTheROIsOnly)
+{
+    CImageDocument doc;
+    EXPECT_EQ(doc.GetMaxMTFPeak(), -100);
+    EXPECT_EQ(doc.GetMaxESF(), -100000);
+    EXPECT_EQ(doc.GetMinESF(), 100000);
+
+    doc.m_ROI_array = {ROIWithScales({0.9, 1.3, 1.1}, 1.0, -0.1, 1.2), ROIWithScales({1, 1, 1}, 1.4, -0.3, 1.05)};
+    doc.m_mean_ROI = ROIWithScales({5, 5, 5}, 5, -5, 5); // never looked at
+    EXPECT_EQ(doc.GetMaxMTFPeak(), 1.4);
+    EXPECT_EQ(doc.GetMaxESF(), 1.2);
+    EXPECT_EQ(doc.GetMinESF(), -0.3);
+
+    doc.m_ROI_array.pop_back();
+    EXPECT_EQ(doc.GetMaxMTFPeak(), 1.3); // the green peak
+}
+
+// ROI k at (10 k, 20), 31 x 40: centred on ((2 x 10 k + 30) / 2, (40 + 39) / 2) = (10 k + 15, 39).
+TEST(Extremes, BestAndWorstMTF50PickTheFirstOfEquals)
+{
+    const struct
+    {
+        std::vector<double> shapes;
+        int best;
+        int worst;
+    } cases[] = {
+        {{0.6, 0.8, 0.8, 0.55}, 1, 3},
+        {{0.7, 0.7}, 0, 0},
+        {{0.9}, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        const Shown best = ShowIn(c.shapes, Best);
+        EXPECT_EQ(best.index, c.best);
+        EXPECT_EQ(best.centred, std::vector<wxPoint>{wxPoint(10 * c.best + 15, 39)});
+        const Shown worst = ShowIn(c.shapes, Worst);
+        EXPECT_EQ(worst.index, c.worst);
+        EXPECT_EQ(worst.centred, std::vector<wxPoint>{wxPoint(10 * c.worst + 15, 39)});
+    }
+}
+
+TEST(Extremes, BestAndWorstDoNothingWithoutROIs)
+{
+    for (const auto show : {Best, Worst})
+    {
+        const Shown shown = ShowIn({}, show);
+        EXPECT_EQ(shown.index, -1);
+        EXPECT_TRUE(shown.centred.empty());
+    }
+}
