@@ -114,9 +114,9 @@ int main(int argc, char** argv)
     std::printf("ROI: %d x %d at (%d, %d)\n", roi.width, roi.height, roi.x, roi.y);
     std::printf("whole process: %.1f ms\n", process);
     std::printf("  start-up and exit without an image: %.1f ms\n", start_up);
-    std::printf("  image decoding: %.1f ms\n", decode);
+    // The parts are timed apart, so they need not add up to the whole exactly.
+    std::printf("  image decoding: %.1f ms (%.0f %% of the whole)\n", decode, 100.0 * decode / process);
     std::printf("  measurement: %.3f ms\n", measure);
-    std::printf("  the rest (log, freeing the image): %.1f ms\n", process - start_up - decode - measure);
     std::printf("peak memory of the process: %.1f MB (%.2f x the image's %.1f MB)\n", peak_kb * 1024 / kMegabyte,
                 peak_kb * 1024 / image_bytes, image_bytes / kMegabyte);
     const std::string record = testsupport::ReadBytes(log);
