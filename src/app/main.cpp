@@ -1,11 +1,35 @@
-// Process entry. Batch measurement and the main window arrive with later steps;
-// until then the program only says how it will be called.
-#include <cstdio>
+// Process entry: picks the application object for the command line and runs the toolkit.
+#include "app/batch_application.h"
+#include "app/command_line.h"
+#include "app/korvex_application.h"
+#include "platform/named_lock.h"
 
-int main()
+#include <wx/log.h>
+
+wxIMPLEMENT_APP_NO_MAIN(CKorvexApplication);
+
+namespace
 {
-    std::printf("Usage: veltrane [file(s)...]\n"
-                "       veltrane mtf|mtff LEVEL IMAGE [r|g|b|y|rgby] LEFT TOP RIGHT BOTTOM LOG\n"
-                "       veltrane mtfall|lsfall|esfall|mtf50 IMAGE LEFT TOP RIGHT BOTTOM LOG\n");
-    return 0;
+
+// Held for the life of every instance; nothing tests it, a second instance runs like the first.
+const char kInstanceLockName[] = "vltx_vize-FF0B21BD-D1EC-4A9B-B330-A6827475B3D3";
+
+wxAppConsole* CreateBatchApplication()
+{
+    return new CBatchApplication;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Debug assertions report nothing at run time and debug traces are dropped.
+    wxSetAssertHandler(nullptr);
+    wxLog::SetLogLevel(wxLOG_Info);
+    // Only a command line that opens the main window starts the windowing toolkit, so that
+    // batch runs, help and command-line errors work without a display.
+    if (!OpensMainWindow(argc, argv))
+        wxApp::SetInitializerFunction(CreateBatchApplication);
+    HoldNamedLock(kInstanceLockName);
+    return wxEntry(argc, argv);
 }

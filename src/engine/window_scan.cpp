@@ -90,11 +90,17 @@ void CAutoROIDetector::FindCandidates(unsigned grid, std::vector<size_t>& out, u
     }
     errors.Rethrow();
 
-    // Strongest first, then the lowest and rightmost. Every bucket is sorted, not only the
-    // full ones, so that the order of the candidates never depends on the threads.
+    // A full bucket keeps its strongest windows, ties to the lowest and rightmost. The others
+    // keep the scan's row-by-row order, which threads appending at once would have shuffled.
 #pragma omp parallel for schedule(static)
     for (int b = 0; b < static_cast<int>(buckets.size()); ++b)
-        std::sort(buckets[b].begin(), buckets[b].end(), [](const Entry& a, const Entry& e) { return a > e; });
+    {
+        std::vector<Entry>& bucket = buckets[b];
+        if (bucket.size() > per_bucket)
+            std::sort(bucket.begin(), bucket.end(), [](const Entry& a, const Entry& e) { return a > e; });
+        else
+            std::sort(bucket.begin(), bucket.end(), [](const Entry& a, const Entry& e) { return a.second < e.second; });
+    }
 
     for (const std::vector<Entry>& bucket : buckets)
         for (size_t i = 0; i < std::min<size_t>(bucket.size(), per_bucket); ++i)

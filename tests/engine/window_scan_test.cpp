@@ -153,12 +153,13 @@ TEST(Candidates, BestWindowsOfEachBucketInBucketOrder)
 {
     // One vertical edge down a 30 x 40 cell map: windows at column 9, rows 0..32, one per
     // cell row. A 4 x 4 grid makes buckets of 10 window rows (40 / 4) and 8 columns
-    // (30 / 4 rounded up); each keeps its three lowest windows, lowest first.
+    // (30 / 4 rounded up); a full bucket keeps its three lowest windows, lowest first, while
+    // the last bucket, with only the three windows of rows 30..32, keeps them in scan order.
     std::vector<std::string> map(40, std::string(30, '.'));
     for (std::string& row : map)
         row.replace(9, 4, "###x");
     std::vector<size_t> expected;
-    for (int r : {9, 8, 7, 19, 18, 17, 29, 28, 27, 32, 31, 30})
+    for (int r : {9, 8, 7, 19, 18, 17, 29, 28, 27, 30, 31, 32})
         expected.push_back(static_cast<size_t>(r) * 8 * 240 + 9 * 8);
     EXPECT_EQ(Candidates(map, 0.0, 1.0, 4, 3), expected);
 

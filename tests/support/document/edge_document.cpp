@@ -4,23 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-wxImage ToWxImage(const testsupport::RGBImage& image)
-{
-    wxImage out(image.width, image.height, false);
-    std::memcpy(out.GetData(), image.data(), image.pixels.size());
-    return out;
-}
-
-wxString SaveTestImage(const testsupport::RGBImage& image, const testsupport::ScratchFolder& folder,
-                       const std::string& name)
-{
-    const wxString path = wxString::FromUTF8(folder.Path(name));
-    EXPECT_TRUE(ToWxImage(image).SaveFile(path)) << name;
-    return path;
-}
-
 std::vector<wxRect> Rects(const std::vector<ROIData>& list)
 {
     std::vector<wxRect> rects;

@@ -3,6 +3,7 @@
 #include "document/image_document.h"
 #include "support/scratch_folder.h"
 #include "support/synthetic_edge.h"
+#include "support/test_image_file.h"
 
 #include <wx/image.h>
 
@@ -10,12 +11,8 @@
 #include <string>
 #include <vector>
 
-// A toolkit image with the same pixels.
-wxImage ToWxImage(const testsupport::RGBImage& image);
-
-// Writes the image as folder/name, in the format its extension names; the path.
-wxString SaveTestImage(const testsupport::RGBImage& image, const testsupport::ScratchFolder& folder,
-                       const std::string& name);
+using testsupport::SaveTestImage;
+using testsupport::ToWxImage;
 
 // The rectangles of a ROI list, in order.
 std::vector<wxRect> Rects(const std::vector<ROIData>& list);
