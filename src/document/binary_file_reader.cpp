@@ -1,5 +1,7 @@
 #include "document/binary_file_reader.h"
 
+#include <sys/stat.h>
+
 BinaryFileReader::~BinaryFileReader()
 {
     if (m_file)
@@ -9,7 +11,10 @@ BinaryFileReader::~BinaryFileReader()
 bool BinaryFileReader::Open(const wxString& path)
 {
     m_file = std::fopen(path.utf8_str(), "rb");
-    if (!m_file || fseeko(m_file, 0, SEEK_END) != 0)
+    // A folder opens for reading here, though it cannot be read.
+    struct stat status;
+    if (!m_file || fstat(fileno(m_file), &status) != 0 || S_ISDIR(status.st_mode) ||
+        fseeko(m_file, 0, SEEK_END) != 0)
         return false;
     const off_t size = ftello(m_file);
     if (size < 0 || fseeko(m_file, 0, SEEK_SET) != 0)

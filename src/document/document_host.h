@@ -27,6 +27,15 @@ public:
     // nearest to 1:1, centres its image window on point (image pixels) and refreshes it.
     // Nothing otherwise.
     virtual void CentreActiveView(const wxPoint& point) = 0;
+
+    // A modal progress dialog over the main frame, with an abort button and the elapsed,
+    // estimated and remaining time, running from 0 to range. Dialogs nest: an update goes to
+    // the last one begun, and every begin is matched by one end (see CProgressDialogScope).
+    // A host without dialogs shows nothing and is never aborted.
+    virtual void BeginProgressDialog(const wxString& /*title*/, const wxString& /*message*/, int /*range*/) {}
+    // Moves the dialog to value with a new message; false once the user has pressed abort.
+    virtual bool UpdateProgressDialog(int /*value*/, const wxString& /*message*/) { return true; }
+    virtual void EndProgressDialog() {}
 };
 
 // The installed host, or the silent one.
@@ -42,4 +51,23 @@ public:
     ~CBusyCursorScope() { GetDocumentHost().EndBusyCursor(); }
     CBusyCursorScope(const CBusyCursorScope&) = delete;
     CBusyCursorScope& operator=(const CBusyCursorScope&) = delete;
+};
+
+// Shows a progress dialog of the installed host for the life of the object.
+class CProgressDialogScope
+{
+public:
+    CProgressDialogScope(const wxString& title, const wxString& message, int range) : m_host(GetDocumentHost())
+    {
+        m_host.BeginProgressDialog(title, message, range);
+    }
+    ~CProgressDialogScope() { m_host.EndProgressDialog(); }
+    CProgressDialogScope(const CProgressDialogScope&) = delete;
+    CProgressDialogScope& operator=(const CProgressDialogScope&) = delete;
+
+    // False once the user has pressed abort.
+    bool Update(int value, const wxString& message) { return m_host.UpdateProgressDialog(value, message); }
+
+private:
+    IDocumentHost& m_host;
 };

@@ -82,7 +82,7 @@ Document::Document() : NodeImp(std::make_unique<TiXmlDocument>()) {}
 void Document::LoadFile(const wxString& path)
 {
     TiXmlDocument* document = GetTiXmlPointer();
-    XmlFile file(path, XmlFile::Mode::Read);
+    XmlFile file(path);
     // TinyXML clears the tree before it reads: no wrapper may keep a node of it.
     Tree()->ForgetAllBut(document);
     document->SetValue(path.utf8_str().data());
@@ -96,8 +96,7 @@ void Document::SaveFile(const wxString& path) const
     std::string text;
     if (!PrintWithCrLf(*document, &text))
         TICPP_THROW(document, "Couldn't save file");
-    XmlFile file(path, XmlFile::Mode::Write);
-    if (!file.WriteAndClose(text))
+    if (!ReplaceFileWith(path, text))
         TICPP_THROW(document, "Couldn't save file");
 }
 

@@ -143,7 +143,8 @@ public:
     // Replaces the tree by the file's contents; the path is opened in its UTF-8 form.
     void LoadFile(const wxString& path);
     // Writes the tree with CR LF line ends. Throws unless every byte was written
-    // and the file closed without error, so a caller may rely on a complete file.
+    // and the file closed without error; the file is replaced only then, so a
+    // failed save leaves the previous one as it was.
     void SaveFile(const wxString& path) const;
 };
 

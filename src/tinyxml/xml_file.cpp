@@ -1,5 +1,6 @@
 #include "tinyxml/xml_file.h"
 
+#include "platform/file_replacement.h"
 #include "tinyxml/ticpp.h"
 
 #include <sys/stat.h>
@@ -9,8 +10,7 @@
 namespace ticpp
 {
 
-XmlFile::XmlFile(const wxString& path, Mode mode)
-    : mp_file(std::fopen(path.fn_str(), mode == Mode::Read ? "rb" : "wb"))
+XmlFile::XmlFile(const wxString& path) : mp_file(std::fopen(path.fn_str(), "rb"))
 {
     if (!mp_file)
         throw Exception("Couldn't open file");
@@ -30,13 +30,13 @@ XmlFile::~XmlFile()
         std::fclose(mp_file);
 }
 
-bool XmlFile::WriteAndClose(const std::string& text)
+bool ReplaceFileWith(const wxString& path, const std::string& text)
 {
-    bool written = std::fwrite(text.data(), 1, text.size(), mp_file) == text.size() &&
-                   std::fflush(mp_file) == 0 && !std::ferror(mp_file);
-    bool closed = std::fclose(mp_file) == 0;
-    mp_file = nullptr;
-    return written && closed;
+    FileReplacement file(path);
+    if (!file.Get())
+        throw Exception("Couldn't open file");
+    bool written = std::fwrite(text.data(), 1, text.size(), file.Get()) == text.size();
+    return written && file.Commit();
 }
 
 bool PrintWithCrLf(const TiXmlDocument& document, std::string* text)

@@ -3,7 +3,7 @@
 
 #include "assertion_counter.h"
 #include "document/image_document.h"
-#include "edge_document.h"
+#include "support/document/edge_document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The host the documents talk to before the main frame installs its own.
 #include "document/document_host.h"
 
-#include "recording_host.h"
+#include "support/document/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -36,4 +36,27 @@ TEST(DocumentHost, AnInstalledHostServesUntilItGoes)
         EXPECT_EQ(host.busy_depth, 0); // ended on the way out
     }
     EXPECT_EQ(&GetDocumentHost(), silent);
+}
+
+TEST(DocumentHost, ProgressDialogScopeEndsItsDialogAlsoWhenLeftEarly)
+{
+    EXPECT_TRUE(CProgressDialogScope("Opening workspace", "Opening workspace", 3).Update(1, "a.png"))
+        << "the silent host is never aborted";
+
+    RecordingHost host;
+    host.updates_before_abort = 2;
+    try
+    {
+        CProgressDialogScope outer("Opening group of files", "Opening group of files", 200);
+        CProgressDialogScope inner("Opening workspace", "Opening workspace", 2);
+        EXPECT_TRUE(inner.Update(0, "a.png"));
+        EXPECT_FALSE(inner.Update(1, "b.png"));
+        throw std::runtime_error("reading failed");
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_EQ(host.dialog, (std::vector<std::string>{"begin 200 Opening group of files|Opening group of files",
+                                                     "begin 2 Opening workspace|Opening workspace", "0 a.png",
+                                                     "1 b.png", "end", "end"}));
 }

@@ -2,7 +2,7 @@
 #include "document/image_document.h"
 
 #include "engine/color_convert.h"
-#include "recording_host.h"
+#include "support/document/recording_host.h"
 #include "support/scoped_value.h"
 
 #include <gtest/gtest.h>

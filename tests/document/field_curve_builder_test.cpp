@@ -6,7 +6,7 @@
 #include "document/exif_data.h"
 #include "document/image_document.h"
 #include "document/roi_measurement.h"
-#include "edge_document.h"
+#include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 
 #include <gtest/gtest.h>

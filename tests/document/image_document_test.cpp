@@ -2,7 +2,7 @@
 #include "document/image_document.h"
 
 #include "document/exif_data.h"
-#include "edge_document.h"
+#include "support/document/edge_document.h"
 #include "exif_fixture.h"
 #include "support/scoped_value.h"
 

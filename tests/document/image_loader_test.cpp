@@ -1,7 +1,7 @@
 // Choosing the image reader by the file name's extension, and files that do not load.
 #include "document/image_loader.h"
 
-#include "edge_document.h"
+#include "support/document/edge_document.h"
 #include "support/scratch_folder.h"
 #include "support/synthetic_edge.h"
 

@@ -3,7 +3,7 @@
 
 #include "dialogs/calculations_settings.h"
 #include "document/roi_measurement.h"
-#include "edge_document.h"
+#include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "document/exif_data.h"
 #include "document/image_document.h"
 #include "document/video_document.h"
-#include "edge_document.h"
+#include "support/document/edge_document.h"
 #include "engine/color_convert.h"
 #include "hand_made_roi.h"
 #include "support/clips_test.h"

@@ -4,8 +4,8 @@
 
 #include "document/image_document.h"
 #include "document/roi_all_progress.h"
-#include "edge_document.h"
-#include "recording_host.h"
+#include "support/document/edge_document.h"
+#include "support/document/recording_host.h"
 #include "support/default_detection.h"
 #include "support/square_chart.h"
 

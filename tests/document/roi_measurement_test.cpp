@@ -5,7 +5,7 @@
 #include "document/exif_data.h"
 #include "document/image_document.h"
 #include "document/vltx_exception.h"
-#include "edge_document.h"
+#include "support/document/edge_document.h"
 #include "engine/luminance.h"
 #include "support/measure_roi.h"
 #include "support/scoped_value.h"

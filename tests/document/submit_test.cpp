@@ -3,8 +3,8 @@
 #include "document/image_document.h"
 
 #include "document/vltx_exception.h"
-#include "edge_document.h"
-#include "recording_host.h"
+#include "support/document/edge_document.h"
+#include "support/document/recording_host.h"
 #include "support/scoped_value.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // from every new frame.
 #include "document/video_document.h"
 
-#include "edge_document.h"
+#include "support/document/edge_document.h"
 #include "engine/color_convert.h"
 #include "support/clips_test.h"
 

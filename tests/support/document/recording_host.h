@@ -2,6 +2,7 @@
 
 #include "document/document_host.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,25 @@ public:
     {
         messages.push_back({text.utf8_string(), caption.utf8_string(), style});
         busy_depth_at_message = busy_depth;
-        return answer;
+        if (scripted_answers.empty())
+            return answer;
+        const int next = scripted_answers.front();
+        scripted_answers.pop_front();
+        return next;
     }
     void CentreActiveView(const wxPoint& point) override { centred.push_back(point); }
+
+    // Progress dialogs as lines: "begin <range> <title>|<message>", "<value> <message>", "end".
+    void BeginProgressDialog(const wxString& title, const wxString& message, int range) override
+    {
+        dialog.push_back("begin " + std::to_string(range) + " " + title.utf8_string() + "|" + message.utf8_string());
+    }
+    bool UpdateProgressDialog(int value, const wxString& message) override
+    {
+        dialog.push_back(std::to_string(value) + " " + message.utf8_string());
+        return --updates_before_abort != 0;
+    }
+    void EndProgressDialog() override { dialog.push_back("end"); }
 
     std::vector<Progress> progress;
     int busy_begins = 0;
@@ -49,5 +66,8 @@ public:
     int busy_depth_at_message = -1; // how many busy cursors were shown when the last box came up
     std::vector<Message> messages;
     int answer = wxOK;
+    std::deque<int> scripted_answers; // given first, one per message, before answer
     std::vector<wxPoint> centred;
+    std::vector<std::string> dialog;
+    int updates_before_abort = -1; // the update that finds abort pressed; never when negative
 };

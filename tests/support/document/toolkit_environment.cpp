@@ -1,6 +1,6 @@
-// The toolkit's non-GUI part for every document test: image readers registered, debug
-// traces dropped as at start-up, and a failed debug assertion reported as a test failure
-// unless a test counts the assertions it expects (AssertionCounter).
+// The toolkit's non-GUI part for every test program that opens documents: image readers
+// registered, debug traces dropped as at start-up, and a failed debug assertion reported as a
+// test failure unless a test counts the assertions it expects.
 #include "document/image_loader.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "edge_document.h"
+#include "support/document/edge_document.h"
 
 #include "document/roi_measurement.h"
 
