@@ -6,6 +6,7 @@
 //
 // Without IMAGE a synthetic 12 megapixel chart of 108 squares (432 edges) is rendered and
 // opened from a PNG file. OMP_NUM_THREADS sets the threads.
+#include "image_bench_arguments.h"
 #include "peak_memory.h"
 #include "square_grid.h"
 #include "stage_reporter.h"
@@ -48,12 +49,8 @@ wxString WriteDefaultChart(const testsupport::ScratchFolder& folder)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (argc > 2)
-    {
-        std::fprintf(stderr, "usage: %s [IMAGE] [--benchmark_min_time=SECONDS]\n", argv[0]);
+    if (!TakeImageBenchArguments(argc, argv))
         return 2;
-    }
     wxInitializer toolkit;
     if (!toolkit.IsOk())
     {

@@ -6,6 +6,7 @@
 //
 // Without IMAGE a synthetic 6000 x 4000 chart is rendered. OMP_NUM_THREADS sets the threads.
 #include "bench_image.h"
+#include "image_bench_arguments.h"
 #include "peak_memory.h"
 #include "stage_reporter.h"
 
@@ -36,12 +37,8 @@ const std::vector<Stage> kStages = {
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (argc > 2)
-    {
-        std::fprintf(stderr, "usage: %s [IMAGE] [--benchmark_min_time=SECONDS]\n", argv[0]);
+    if (!TakeImageBenchArguments(argc, argv))
         return 2;
-    }
     BenchImage chart;
     std::string error;
     if (argc == 2 && !LoadChartImage(argv[1], chart, error))
