@@ -22,8 +22,6 @@
 #include <wx/init.h>
 
 #include <cstdio>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace
