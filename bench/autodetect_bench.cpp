@@ -6,38 +6,28 @@
 //
 // Without IMAGE a synthetic 12 megapixel chart of 108 squares (432 edges) is rendered and
 // opened from a PNG file. OMP_NUM_THREADS sets the threads.
+#include "image_bench_arguments.h"
 #include "peak_memory.h"
+#include "square_grid.h"
 #include "stage_reporter.h"
 
 #include "document/image_document.h"
 #include "document/image_loader.h"
 #include "document/roi_autodetect.h"
 #include "support/scratch_folder.h"
-#include "support/square_chart.h"
+#include "support/test_image_file.h"
 
 #include <benchmark/benchmark.h>
 #include <omp.h>
 #include <wx/init.h>
 
 #include <cstdio>
-#include <cstring>
-#include <functional>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace
 {
 
-constexpr double kMegabyte = 1e6;
-
-struct Stage
-{
-    const char* benchmark;
-    const char* label;
-};
-
-const Stage kStages[] = {
+const std::vector<Stage> kStages = {
     {"Open", "open the image"},
     {"DetectAndMeasure", "detect and measure (wall time)"},
     {"Detect", "detector rectangles"},
@@ -45,32 +35,11 @@ const Stage kStages[] = {
     {"Summary", "mean ROI and field curves"},
 };
 
-void Register(const char* name, std::function<void()> run)
-{
-    benchmark::RegisterBenchmark(name, [run](benchmark::State& state) {
-        for (auto _ : state)
-            run();
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 // A 4000 x 3000 grey chart: 12 x 9 dark squares of 160 pixels turned by 5 degrees.
 wxString WriteDefaultChart(const testsupport::ScratchFolder& folder)
 {
-    testsupport::ChartLayout spec;
-    spec.width = 4000;
-    spec.height = 3000;
-    spec.sigma = 1.5;
-    spec.subsamples = 1; // the blur at each pixel centre: enough for a bench, and fast
-    constexpr int kAcross = 12;
-    constexpr int kDown = 9;
-    for (int row = 0; row < kDown; ++row)
-        for (int col = 0; col < kAcross; ++col)
-            spec.squares.push_back({(col + 0.5) * spec.width / kAcross, (row + 0.5) * spec.height / kDown, 160.0, 5.0});
-    const testsupport::RGBImage chart = testsupport::MakeSquareChart(spec);
-    wxImage image(chart.width, chart.height, false);
-    std::memcpy(image.GetData(), chart.data(), chart.pixels.size());
     const wxString path = wxString::FromUTF8(folder.Path("chart.png"));
-    image.SaveFile(path, wxBITMAP_TYPE_PNG);
+    testsupport::ToWxImage(RenderSquareGrid(4000, 3000, 12, 9, 160.0)).SaveFile(path, wxBITMAP_TYPE_PNG);
     return path;
 }
 
@@ -78,12 +47,8 @@ wxString WriteDefaultChart(const testsupport::ScratchFolder& folder)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (argc > 2)
-    {
-        std::fprintf(stderr, "usage: %s [IMAGE] [--benchmark_min_time=SECONDS]\n", argv[0]);
+    if (!TakeImageBenchArguments(argc, argv))
         return 2;
-    }
     wxInitializer toolkit;
     if (!toolkit.IsOk())
     {
@@ -101,30 +66,23 @@ int main(int argc, char** argv)
     }
     const wxImage& image = *doc.mp_image;
 
-    // Memory first, after the run time has started its threads: their stacks belong to the
-    // process, not to one detection.
-#pragma omp parallel
-    {
-    }
-    const size_t resident = ResidentBytes();
-    ResetPeakResident();
     std::vector<ROIData> found;
-    DetectAndMeasureROIs(image, found, doc.m_desharp, doc.mp_exif, nullptr);
-    const size_t beyond = PeakResidentBytes() > resident ? PeakResidentBytes() - resident : 0;
+    const size_t beyond =
+        PeakResidentGrowth([&] { DetectAndMeasureROIs(image, found, doc.m_desharp, doc.mp_exif, nullptr); });
     const std::vector<ROIBox> boxes = DetectROIBoxes(image, nullptr);
 
-    Register("Open", [&] {
+    RegisterStage("Open", [&] {
         CImageDocument other;
         other.OnOpenDocument(path);
     });
-    Register("DetectAndMeasure", [&] {
+    RegisterStage("DetectAndMeasure", [&] {
         std::vector<ROIData> rois;
         DetectAndMeasureROIs(image, rois, doc.m_desharp, doc.mp_exif, nullptr);
     });
-    Register("Detect", [&] { DetectROIBoxes(image, nullptr); });
-    Register("Measure", [&] { MeasureFoundROIs(image, boxes, doc.m_desharp, doc.mp_exif); });
+    RegisterStage("Detect", [&] { DetectROIBoxes(image, nullptr); });
+    RegisterStage("Measure", [&] { MeasureFoundROIs(image, boxes, doc.m_desharp, doc.mp_exif); });
     doc.m_ROI_array = found;
-    Register("Summary", [&] { doc.RecalcSummary(); });
+    RegisterStage("Summary", [&] { doc.RecalcSummary(); });
     StageReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -135,9 +93,7 @@ int main(int argc, char** argv)
     std::printf("threads: %d\n", omp_get_max_threads());
     std::printf("rectangles: %zu\n", boxes.size());
     std::printf("ROIs: %zu\n", found.size());
-    for (const Stage& stage : kStages)
-        std::printf("%s: %.1f ms\n", stage.label, reporter.Milliseconds(stage.benchmark));
-    std::printf("peak memory beyond the image: %.1f MB (%.2f x the image's %.1f MB)\n", beyond / kMegabyte,
-                beyond / image_bytes, image_bytes / kMegabyte);
+    PrintStages(reporter, kStages);
+    PrintPeakBeyondImage(beyond, image_bytes);
     return 0;
 }

@@ -22,7 +22,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,14 +30,6 @@ namespace
 {
 
 constexpr double kMegabyte = 1e6;
-
-void Register(const char* name, std::function<void()> run)
-{
-    benchmark::RegisterBenchmark(name, [run](benchmark::State& state) {
-        for (auto _ : state)
-            run();
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-}
 
 std::string WriteDefaultImage(const testsupport::ScratchFolder& folder)
 {
@@ -91,11 +82,11 @@ int main(int argc, char** argv)
     const std::unique_ptr<wxImage> image = LoadImageFile(wxString::FromUTF8(image_path));
 
     long peak_kb = 0;
-    Register("Process",
-             [&] { peak_kb = testsupport::RunProgram(VELTRANE_EXECUTABLE, batch, environment).peak_resident_kb; });
-    Register("StartUp", [&] { testsupport::RunProgram(VELTRANE_EXECUTABLE, no_image, environment); });
-    Register("Decode", [&] { LoadImageFile(wxString::FromUTF8(image_path)); });
-    Register("Measure", [&] {
+    RegisterStage("Process",
+                  [&] { peak_kb = testsupport::RunProgram(VELTRANE_EXECUTABLE, batch, environment).peak_resident_kb; });
+    RegisterStage("StartUp", [&] { testsupport::RunProgram(VELTRANE_EXECUTABLE, no_image, environment); });
+    RegisterStage("Decode", [&] { LoadImageFile(wxString::FromUTF8(image_path)); });
+    RegisterStage("Measure", [&] {
         EdgeNoiseData noise{};
         std::unique_ptr<EdgeGlobalData> edge;
         benchmark::DoNotOptimize(MeasureROIRect(roi, *image, 0.0, noise, edge));

@@ -1,29 +1,18 @@
 #include "bench_image.h"
 
-#include "support/square_chart.h"
+#include "square_grid.h"
 
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include <algorithm>
-
 BenchImage RenderDefaultChart()
 {
-    testsupport::ChartLayout layout;
-    layout.width = 6000;
-    layout.height = 4000;
-    layout.sigma = 1.5;
-    layout.subsamples = 1; // the blur at each pixel centre: enough for a bench, and fast
     constexpr int kAcross = 10;
     constexpr int kDown = 6;
-    for (int row = 0; row < kDown; ++row)
-        for (int col = 0; col < kAcross; ++col)
-            layout.squares.push_back({(col + 0.5) * layout.width / kAcross, (row + 0.5) * layout.height / kDown, 300.0, 5.0});
-
     BenchImage out;
-    out.image = testsupport::MakeSquareChart(layout);
-    out.description = "synthetic chart of " + std::to_string(layout.squares.size()) + " squares";
+    out.image = RenderSquareGrid(6000, 4000, kAcross, kDown, 300.0);
+    out.description = "synthetic chart of " + std::to_string(kAcross * kDown) + " squares";
     return out;
 }
 

@@ -6,6 +6,7 @@
 //
 // Without IMAGE a synthetic 6000 x 4000 chart is rendered. OMP_NUM_THREADS sets the threads.
 #include "bench_image.h"
+#include "image_bench_arguments.h"
 #include "peak_memory.h"
 #include "stage_reporter.h"
 
@@ -17,7 +18,6 @@
 #include <omp.h>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,37 +25,20 @@
 namespace
 {
 
-constexpr double kMegabyte = 1e6;
-
-struct Stage
-{
-    const char* benchmark;
-    const char* label;
+const std::vector<Stage> kStages = {
+    {"DetectROIs", "wall time"},
+    {"GreyImage", "grey image"},
+    {"CellMap", "cell map"},
+    {"Scan", "scan"},
+    {"Measurements", "measurements"},
 };
-
-const Stage kStages[] = {
-    {"DetectROIs", "wall time"},   {"GreyImage", "grey image"}, {"CellMap", "cell map"},
-    {"Scan", "scan"},              {"Measurements", "measurements"},
-};
-
-void Register(const char* name, std::function<void()> run)
-{
-    benchmark::RegisterBenchmark(name, [run](benchmark::State& state) {
-        for (auto _ : state)
-            run();
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (argc > 2)
-    {
-        std::fprintf(stderr, "usage: %s [IMAGE] [--benchmark_min_time=SECONDS]\n", argv[0]);
+    if (!TakeImageBenchArguments(argc, argv))
         return 2;
-    }
     BenchImage chart;
     std::string error;
     if (argc == 2 && !LoadChartImage(argv[1], chart, error))
@@ -69,29 +52,25 @@ int main(int argc, char** argv)
     const testsupport::SearchArea area;
     const WindowMeasurement settings = testsupport::DefaultWindowMeasurement();
 
-    // Memory first, while the heap holds nothing but the image, and after the run time
-    // has started its threads: their stacks belong to the process, not to one detection.
-#pragma omp parallel
-    {
-    }
-    const size_t resident = ResidentBytes();
-    ResetPeakResident();
-    const size_t found = testsupport::DetectOnImage(image, area, settings, nullptr).size();
-    const size_t beyond = PeakResidentBytes() > resident ? PeakResidentBytes() - resident : 0;
+    // Memory first, while the heap holds nothing but the image.
+    size_t found = 0;
+    const size_t beyond =
+        PeakResidentGrowth([&] { found = testsupport::DetectOnImage(image, area, settings, nullptr).size(); });
 
     CAutoROIDetector detector(image.data(), image.width, image.height, area.MinDist, area.MaxDist, area.EdgeOrient);
     const std::unique_ptr<uint8_t[]> grey = detector.BuildGreyImage(image.data());
     std::vector<size_t> candidates;
     detector.FindCandidates(CAutoROIDetector::kBucketGrid, candidates, CAutoROIDetector::kCandidatesPerBucket);
 
-    Register("DetectROIs", [&] { testsupport::DetectOnImage(image, area, settings, nullptr); });
-    Register("GreyImage", [&] { detector.BuildGreyImage(image.data()); });
-    Register("CellMap", [&] { detector.BuildSummedAreaTable(detector.ClassifyCells(grey.get()).get()); });
-    Register("Scan", [&] {
+    RegisterStage("DetectROIs", [&] { testsupport::DetectOnImage(image, area, settings, nullptr); });
+    RegisterStage("GreyImage", [&] { detector.BuildGreyImage(image.data()); });
+    RegisterStage("CellMap", [&] { detector.BuildSummedAreaTable(detector.ClassifyCells(grey.get()).get()); });
+    RegisterStage("Scan", [&] {
         std::vector<size_t> out;
         detector.FindCandidates(CAutoROIDetector::kBucketGrid, out, CAutoROIDetector::kCandidatesPerBucket);
     });
-    Register("Measurements", [&] { MeasureCandidates(image.data(), image.width, candidates, settings, nullptr); });
+    RegisterStage("Measurements",
+                  [&] { MeasureCandidates(image.data(), image.width, candidates, settings, nullptr); });
     StageReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -101,9 +80,7 @@ int main(int argc, char** argv)
     std::printf("threads: %d\n", omp_get_max_threads());
     std::printf("candidates: %zu\n", candidates.size());
     std::printf("rectangles: %zu\n", found);
-    for (const Stage& stage : kStages)
-        std::printf("%s: %.1f ms\n", stage.label, reporter.Milliseconds(stage.benchmark));
-    std::printf("peak memory beyond the image: %.1f MB (%.2f x the image's %.1f MB)\n", beyond / kMegabyte,
-                beyond / image_bytes, image_bytes / kMegabyte);
+    PrintStages(reporter, kStages);
+    PrintPeakBeyondImage(beyond, image_bytes);
     return 0;
 }

@@ -1,13 +1,16 @@
 #include "peak_memory.h"
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
 namespace
 {
 
-// A "Name:   1234 kB" line of /proc/self/status.
-size_t StatusKilobytes(const std::string& name)
+constexpr double kMegabyte = 1e6;
+
+// The bytes of a "Name:   1234 kB" line of /proc/self/status.
+size_t StatusBytes(const std::string& name)
 {
     std::ifstream status("/proc/self/status");
     std::string key;
@@ -24,23 +27,30 @@ size_t StatusKilobytes(const std::string& name)
     return 0;
 }
 
-} // namespace
-
-size_t ResidentBytes()
+// Lowers the high-water mark to the current resident size, so that the next peak read
+// covers only what runs from here on. Writing 5 to clear_refs does it (Linux 4.0 and later).
+void ResetPeakResident()
 {
-    return StatusKilobytes("VmRSS");
-}
-
-size_t PeakResidentBytes()
-{
-    return StatusKilobytes("VmHWM");
-}
-
-bool ResetPeakResident()
-{
-    // Writing 5 to clear_refs resets the peak resident size (Linux 4.0 and later).
     std::ofstream clear_refs("/proc/self/clear_refs");
     clear_refs << "5";
-    clear_refs.flush();
-    return static_cast<bool>(clear_refs);
+}
+
+} // namespace
+
+size_t PeakResidentGrowth(const std::function<void()>& run)
+{
+#pragma omp parallel
+    {
+    }
+    const size_t resident = StatusBytes("VmRSS");
+    ResetPeakResident();
+    run();
+    const size_t peak = StatusBytes("VmHWM");
+    return peak > resident ? peak - resident : 0;
+}
+
+void PrintPeakBeyondImage(size_t beyond, double image_bytes)
+{
+    std::printf("peak memory beyond the image: %.1f MB (%.2f x the image's %.1f MB)\n", beyond / kMegabyte,
+                beyond / image_bytes, image_bytes / kMegabyte);
 }

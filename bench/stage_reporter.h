@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 // Keeps the wall time per iteration of each benchmark, in milliseconds, instead of
 // printing the library's table: the bench prints its own plain lines.
@@ -19,3 +21,16 @@ public:
 private:
     std::map<std::string, double> m_milliseconds;
 };
+
+// A benchmark that runs run once per iteration, timed by the wall clock in milliseconds.
+void RegisterStage(const char* name, std::function<void()> run);
+
+// A benchmark and the label its line is printed with.
+struct Stage
+{
+    const char* benchmark;
+    const char* label;
+};
+
+// A line "label: 12.3 ms" for each stage, in the order given.
+void PrintStages(const StageReporter& reporter, const std::vector<Stage>& stages);

@@ -25,6 +25,13 @@ std::vector<std::string> History(const CImageDocument& doc)
     return names;
 }
 
+// Adds the edge's first count rectangles, one command each.
+void AddEdgeROIs(CImageDocument& doc, int count)
+{
+    for (int k = 0; k < count; ++k)
+        doc.SubmitAdd(EdgeROI(k));
+}
+
 // Flattens the image under a rectangle to the dark level, so that its edge is gone.
 void Flatten(wxImage& image, const wxRect& r)
 {
@@ -82,8 +89,7 @@ TEST(Submit, DeleteAllAddReplacesTheListInOneStep)
 {
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
-    doc.SubmitAdd(EdgeROI(0));
-    doc.SubmitAdd(EdgeROI(1));
+    AddEdgeROIs(doc, 2);
     doc.SubmitDeleteAllAdd(EdgeROI(3));
     EXPECT_EQ(Rects(doc.m_ROI_array), (std::vector<wxRect>{EdgeROI(3)}));
     EXPECT_EQ(doc.m_cur_ROI, 0);
@@ -99,9 +105,7 @@ TEST(Submit, DelCurrentDeletesTheCurrentROI)
     EXPECT_FALSE(doc.SubmitDelCurrent());
     EXPECT_TRUE(History(doc).empty());
 
-    doc.SubmitAdd(EdgeROI(0));
-    doc.SubmitAdd(EdgeROI(1));
-    doc.SubmitAdd(EdgeROI(2));
+    AddEdgeROIs(doc, 3);
     doc.m_cur_ROI = 7; // clamped to the last
     EXPECT_TRUE(doc.SubmitDelCurrent());
     EXPECT_EQ(Rects(doc.m_ROI_array), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
@@ -112,9 +116,7 @@ TEST(Submit, RecalculateAllMeasuresAgainWithTheSettingsInForce)
 {
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
-    doc.SubmitAdd(EdgeROI(0));
-    doc.SubmitAdd(EdgeROI(1));
-    doc.SubmitAdd(EdgeROI(2));
+    AddEdgeROIs(doc, 3);
     const std::vector<ROIData> before = doc.m_ROI_array;
 
     const ScopedValue<int> level(CImageDocument::m_level, 65);
@@ -135,8 +137,7 @@ TEST(Submit, RecalculateAllWhenNothingMeasuresKeepsTheList)
 {
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
-    doc.SubmitAdd(EdgeROI(0));
-    doc.SubmitAdd(EdgeROI(1));
+    AddEdgeROIs(doc, 2);
     const std::vector<ROIData> before = doc.m_ROI_array;
     Flatten(*doc.mp_image, wxRect(0, 0, 200, 240));
     doc.SubmitRecalculateAll();

@@ -1,7 +1,7 @@
 #include "engine/edge_quality.h"
 #include "engine/luminance.h"
 #include "engine/pixel_block.h"
-#include "packed_pixels.h"
+#include "grey_block.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,11 @@ namespace
 // level v - 128.
 PixelBlock Rows(const std::vector<std::vector<int>>& rows)
 {
-    std::vector<uint8_t> image;
+    std::vector<int> levels;
     for (const auto& row : rows)
-        for (int v : row)
-            image.insert(image.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)});
+        levels.insert(levels.end(), row.begin(), row.end());
     const unsigned w = rows.empty() ? 0 : static_cast<unsigned>(rows[0].size());
-    return PixelBlock(image.data(), static_cast<int>(w), 0, 0, w, static_cast<unsigned>(rows.size()));
+    return GreyBlock(levels, w, static_cast<unsigned>(rows.size()));
 }
 
 class EdgeQuality : public ::testing::Test

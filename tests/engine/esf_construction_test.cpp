@@ -37,6 +37,29 @@ protected:
     std::vector<EdgeRow> m_rows;
 };
 
+// row_count rows that all hold the same count pixels of the grey ramp first + step i,
+// with the edge at position.
+struct RampRows
+{
+    RampRows(int count, int first, int step, size_t row_count, double position)
+        : pixels(static_cast<size_t>(count)), rows(row_count)
+    {
+        for (int i = 0; i < count; ++i)
+            pixels[i] = Grey(first + step * i);
+        for (EdgeRow& row : rows)
+        {
+            row.m_count = static_cast<unsigned>(count);
+            row.m_pixels = pixels.data();
+            row.m_position = position;
+        }
+    }
+    RampRows(const RampRows&) = delete; // the rows point into this object's pixels
+    RampRows& operator=(const RampRows&) = delete;
+
+    std::vector<int> pixels;
+    std::vector<EdgeRow> rows;
+};
+
 TEST_F(Binning, CopiesHalfOfTheBinsAndCountsTheEmptyOnes)
 {
     struct Case
@@ -87,19 +110,10 @@ TEST_F(Binning, NeedsAWholePixelRunOfRows)
 // Rows of 30 pixels with the grey ramp 10 + 5i, edge at 14.5; bins of 1 pixel.
 TEST(InterpolationESF, SamplesEveryRowAtTheBinDistance)
 {
-    std::vector<int> pixels(30);
-    for (int i = 0; i < 30; ++i)
-        pixels[i] = Grey(10 + 5 * i);
-    std::vector<EdgeRow> rows(3);
-    for (EdgeRow& row : rows)
-    {
-        row.m_count = 30;
-        row.m_pixels = pixels.data();
-        row.m_position = 14.5;
-    }
+    const RampRows ramp(30, 10, 5, 3, 14.5);
     CChromaticData c(40, -20, 20);
     // Samples at 14.5 + x for x = -20..19 are inside 0..29 only for x = -14..14.
-    EXPECT_EQ(InterpolateESF(rows, 0.0f, &c), 11u * 3u);
+    EXPECT_EQ(InterpolateESF(ramp.rows, 0.0f, &c), 11u * 3u);
     EXPECT_DOUBLE_EQ(c.m_esf[0].g, 10 / 255.0);   // before the row: its first pixel
     EXPECT_DOUBLE_EQ(c.m_esf[39].g, 155 / 255.0); // after it: its last pixel
     EXPECT_NEAR(c.m_esf[20].g, (10 + 5 * 14.5) / 255.0, 1e-15);
@@ -109,19 +123,10 @@ TEST(InterpolationESF, SamplesEveryRowAtTheBinDistance)
 TEST(InterpolationESF, StretchesTheDistanceByTheSinglePrecisionAngle)
 {
     // Ramp 10 + 3i, edge at 29.5: bin x samples 29.5 + x / cos a, worth 10 + 3 (29.5 + x / cos a).
-    std::vector<int> pixels(60);
-    for (int i = 0; i < 60; ++i)
-        pixels[i] = Grey(10 + 3 * i);
-    std::vector<EdgeRow> rows(2);
-    for (EdgeRow& row : rows)
-    {
-        row.m_count = 60;
-        row.m_pixels = pixels.data();
-        row.m_position = 29.5;
-    }
+    const RampRows ramp(60, 10, 3, 2, 29.5);
     const float a = static_cast<float>(-std::atan(0.5));
     CChromaticData c(400, -20, 20);
-    EXPECT_EQ(InterpolateESF(rows, a, &c), 0u);
+    EXPECT_EQ(InterpolateESF(ramp.rows, a, &c), 0u);
     const double along = -15.0 / std::cos(static_cast<double>(a)); // bin 50 at -15 pixels
     EXPECT_NEAR(c.m_esf[50].b, (10 + 3 * (29.5 + along)) / 255.0, 1e-13);
     // The angle in double precision would move the sample by about 3e-9.

@@ -1,5 +1,6 @@
 #include "engine/luminance.h"
 #include "engine/pixel_block.h"
+#include "grey_block.h"
 #include "packed_pixels.h"
 
 #include <gtest/gtest.h>
@@ -8,21 +9,6 @@
 
 namespace
 {
-
-// A w x h RGB image whose pixel (x, y) is grey level values[y * w + x].
-std::vector<uint8_t> GreyImage(std::initializer_list<int> values)
-{
-    std::vector<uint8_t> image;
-    for (int v : values)
-        image.insert(image.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v)});
-    return image;
-}
-
-PixelBlock BlockOf(std::initializer_list<int> values, unsigned w, unsigned h)
-{
-    const std::vector<uint8_t> image = GreyImage(values);
-    return PixelBlock(image.data(), static_cast<int>(w), 0, 0, w, h);
-}
 
 class PixelBlockTest : public ::testing::Test
 {
@@ -64,12 +50,12 @@ TEST_F(PixelBlockTest, MidLevelHalvesTowardZero)
 {
     SetLumaWeights(0);
     // Levels -128 (black) and -1 (byte 127): (-129) / 2 = -64, not -65.
-    PixelBlock block = BlockOf({0, 127, 60}, 3, 1);
+    PixelBlock block = GreyBlock({0, 127, 60}, 3, 1);
     EXPECT_EQ(block.GetMidLevel(), -64);
     EXPECT_EQ(block.m_min, -128);
     EXPECT_EQ(block.m_max, -1);
 
-    PixelBlock empty = BlockOf({}, 0, 0);
+    PixelBlock empty = GreyBlock({}, 0, 0);
     EXPECT_EQ(empty.GetMidLevel(), 0);
     EXPECT_EQ(empty.m_min, 127);
     EXPECT_EQ(empty.m_max, -128);
@@ -98,7 +84,7 @@ TEST_F(PixelBlockTest, OrientationIsTheSideOfTheLightHalf)
         {"no pixels", {}, 0, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BlockOf(c.values, c.w, c.h).GetOrientation(), c.code) << c.what;
+        EXPECT_EQ(GreyBlock(c.values, c.w, c.h).GetOrientation(), c.code) << c.what;
 }
 
 TEST_F(PixelBlockTest, TurnsBringTheLightHalfRight)
@@ -123,7 +109,7 @@ TEST_F(PixelBlockTest, TurnsBringTheLightHalfRight)
     };
     for (const Case& c : cases)
     {
-        PixelBlock block = BlockOf(values, 3, 2);
+        PixelBlock block = GreyBlock(values, 3, 2);
         block.Turn(c.orientation);
         EXPECT_EQ(block.m_width, c.width) << c.orientation;
         EXPECT_EQ(block.m_height, c.height) << c.orientation;
@@ -137,7 +123,7 @@ TEST_F(PixelBlockTest, ClippedPixelsUnderEitherWeights)
     {
         SetLumaWeights(conversion);
         int over = -1, under = -1;
-        BlockOf({255, 255, 0, 1, 254, 128}, 3, 2).CountClipped(&over, &under);
+        GreyBlock({255, 255, 0, 1, 254, 128}, 3, 2).CountClipped(&over, &under);
         EXPECT_EQ(over, 2) << conversion;
         EXPECT_EQ(under, 1) << conversion;
     }
