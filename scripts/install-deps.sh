@@ -9,6 +9,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth openbox xdotool fonts-dejavu-core libxml2-utils ffmpeg
+  locales
 )
 
 missing=()
