@@ -15,9 +15,11 @@
 namespace
 {
 
-// Values the engine cannot measure with (too many bins for its curves and its DFT, a
-// Hamming window of radius 0, a gamma of 0 or below) read as unreadable.
-constexpr int kMaxSubsampling = 1000;
+// Values the engine cannot measure with read as unreadable: a Hamming window of radius 0,
+// a gamma of 0 or below, or more bins than its Fourier tables can hold. Those take three
+// n x n tables of doubles for n = 40 x Subsampling bins: 384 MB at 100, five times the
+// settings dialog's largest scale; at 1000 they would need 38 GB.
+constexpr int kMaxSubsampling = 100;
 bool UsableSubsampling(double subsampling) { return subsampling >= 1 && subsampling <= kMaxSubsampling; }
 bool NonZero(double value) { return value != 0; }
 bool Positive(double value) { return value > 0; }
