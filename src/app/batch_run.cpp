@@ -10,8 +10,6 @@
 #include "engine/edge_global_data.h"
 #include "engine/edge_noise_data.h"
 
-#include <clocale>
-
 namespace
 {
 
@@ -59,7 +57,6 @@ void MeasureIntoLog(const BatchRequest& request, const wxImage& image)
 
 int RunBatch(const BatchRequest& request)
 {
-    std::setlocale(LC_NUMERIC, "C");
     const std::unique_ptr<wxImage> image = LoadImageFile(request.image_path);
     if (!image)
         return kBatchFailed;
