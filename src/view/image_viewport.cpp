@@ -110,6 +110,16 @@ ImagePaintPlan PlanImagePaint(const ImageViewport& viewport)
     return plan;
 }
 
+wxRect DamagedVirtualArea(const ImageViewport& viewport, const wxRect& damaged_client_box)
+{
+    const wxRect client(wxPoint(0, 0), viewport.client);
+    wxRect damaged = damaged_client_box.IsEmpty() ? client : client.Intersect(damaged_client_box);
+    if (damaged.width <= 0 || damaged.height <= 0)
+        return wxRect();
+    damaged.Offset(viewport.origin);
+    return damaged;
+}
+
 bool GetVisibleImageRects(const ImageViewport& viewport, wxRect& image_rect, wxRect& window_rect)
 {
     if (!HasImage(viewport))

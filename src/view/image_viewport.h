@@ -40,6 +40,10 @@ int TruncToInt(double value);
 
 ImagePaintPlan PlanImagePaint(const ImageViewport& viewport);
 
+// The part of the virtual area that a paint has to cover: the client area's damaged box
+// (client coordinates; empty outside a paint event, meaning all of it), within the client area.
+wxRect DamagedVirtualArea(const ImageViewport& viewport, const wxRect& damaged_client_box);
+
 // The visible part of the image and the virtual rectangle it occupies; false, leaving both
 // untouched, when there is no image.
 bool GetVisibleImageRects(const ImageViewport& viewport, wxRect& image_rect, wxRect& window_rect);

@@ -59,12 +59,27 @@ void CScrolledImageWindow::OnDraw(wxDC& dc)
 {
     if (!m_image.IsOk() || m_zooming)
         return;
-    const ImagePaintPlan plan = PlanImagePaint(Viewport());
-    if (plan.kind == ImagePaintPlan::Kind::Nothing)
+    const ImageViewport viewport = Viewport();
+    const ImagePaintPlan plan = PlanImagePaint(viewport);
+    const wxRect damaged = DamagedVirtualArea(viewport, GetUpdateRegion().GetBox());
+    if (plan.kind == ImagePaintPlan::Kind::Nothing || damaged.IsEmpty())
         return;
     if (!m_screen_image.IsOk())
         m_screen_image = wxBitmap(m_image);
-    PaintImage(dc, plan);
+    wxMemoryDC buffer(PaintBuffer(damaged.GetSize()));
+    buffer.SetDeviceOrigin(-damaged.x, -damaged.y);
+    PaintImage(buffer, plan);
+    buffer.SetUserScale(1, 1);
+    dc.Blit(damaged.x, damaged.y, damaged.width, damaged.height, &buffer, damaged.x, damaged.y);
+}
+
+wxBitmap& CScrolledImageWindow::PaintBuffer(const wxSize& size)
+{
+    // Kept between paints and only ever grown: a paint never waits for a new allocation.
+    const wxSize held = m_paint_buffer.IsOk() ? m_paint_buffer.GetSize() : wxSize(0, 0);
+    if (held.x < size.x || held.y < size.y)
+        m_paint_buffer = wxBitmap(std::max(size.x, held.x), std::max(size.y, held.y), 24);
+    return m_paint_buffer;
 }
 
 void CScrolledImageWindow::PaintImage(wxDC& dc, const ImagePaintPlan& plan)
@@ -74,7 +89,6 @@ void CScrolledImageWindow::PaintImage(wxDC& dc, const ImagePaintPlan& plan)
     switch (plan.kind)
     {
     case ImagePaintPlan::Kind::ScaledImage:
-        // Left at this user scale: the image window resets it before drawing on top.
         dc.SetUserScale(plan.user_scale, plan.user_scale);
         dc.Blit(plan.target.x, plan.target.y, plan.target.width, plan.target.height, &image_dc, plan.source.x,
                 plan.source.y);
@@ -86,9 +100,9 @@ void CScrolledImageWindow::PaintImage(wxDC& dc, const ImagePaintPlan& plan)
     case ImagePaintPlan::Kind::CentredImage:
     {
         StretchCopy(dc, image_dc, plan.target, plan.source, false);
-        const wxColour background = GetBackgroundColour();
-        dc.SetPen(wxPen(background, 1));
-        dc.SetBrush(wxBrush(background));
+        // Filled without an outline: a pen's corners would be smoothed into the neighbours.
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(GetBackgroundColour()));
         for (const wxRect& part : plan.background)
             dc.DrawRectangle(part);
         dc.SetPen(*wxBLACK_PEN);

@@ -65,9 +65,13 @@ protected:
 private:
     void OnSize(wxSizeEvent& event);
     void PaintImage(wxDC& dc, const ImagePaintPlan& plan);
+    wxBitmap& PaintBuffer(const wxSize& size);
 
     // The image converted for the screen once per image, not on every paint.
     wxBitmap m_screen_image;
+    // Where a paint composes the damaged part before it goes to the screen in one copy: the
+    // X server then receives only that part, never the whole image to shrink.
+    wxBitmap m_paint_buffer;
 
     wxDECLARE_DYNAMIC_CLASS(CScrolledImageWindow);
     wxDECLARE_EVENT_TABLE();

@@ -115,6 +115,21 @@ TEST(PlanImagePaint, NothingWithoutAnImageOrAClientArea)
     EXPECT_EQ(PlanImagePaint(Viewport({100, 60}, 0, {400, 300})).kind, ImagePaintPlan::Kind::Nothing);
 }
 
+TEST(DamagedVirtualArea, IsTheDamagedClientBoxMovedByTheScrollOffset)
+{
+    const ImageViewport viewport = Viewport({2000, 2000}, 1.0, {400, 300}, {35, 20});
+    EXPECT_EQ(DamagedVirtualArea(viewport, wxRect(399, 0, 1, 300)), wxRect(434, 20, 1, 300));
+    EXPECT_EQ(DamagedVirtualArea(viewport, wxRect(350, 250, 100, 100)), wxRect(385, 270, 50, 50));
+}
+
+TEST(DamagedVirtualArea, WithoutADamagedBoxIsTheWholeClientArea)
+{
+    EXPECT_EQ(DamagedVirtualArea(Viewport({2000, 2000}, 1.0, {400, 300}, {35, 20}), wxRect()),
+              wxRect(35, 20, 400, 300));
+    EXPECT_TRUE(DamagedVirtualArea(Viewport({2000, 2000}, 1.0, {0, 300}), wxRect()).IsEmpty());
+    EXPECT_TRUE(DamagedVirtualArea(Viewport({2000, 2000}, 1.0, {400, 300}), wxRect(500, 0, 10, 10)).IsEmpty());
+}
+
 TEST(GetVisibleImageRects, WholeImageAndItsCentredPlace)
 {
     wxRect image, window;

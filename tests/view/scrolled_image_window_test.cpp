@@ -199,6 +199,24 @@ TEST_F(ScrolledImageWindow, TheImageIsConvertedOncePerSetImage)
     EXPECT_TRUE(PixelIs(CaptureClientArea(*m_window), 150, 120, wxColour(1, 2, 3)));
 }
 
+// Only the damaged part is painted again: a new background colour shows where the window was
+// refreshed and nowhere else.
+TEST_F(ScrolledImageWindow, ARepaintCoversOnlyTheDamagedPart)
+{
+    Show(EncodedImage(100, 60), 1.0);
+    const wxColour old_background = m_window->GetBackgroundColour();
+    ASSERT_TRUE(PixelIs(CaptureClientArea(*m_window), 10, 10, old_background));
+    m_window->SetBackgroundColour(wxColour(0, 128, 255));
+    m_window->RefreshRect(wxRect(5, 5, 20, 10), false);
+    m_window->Update();
+    const wxImage shot = testsupport::CaptureClientAreaAsShown(*m_window);
+    EXPECT_TRUE(PixelIs(shot, 10, 10, wxColour(0, 128, 255)));
+    EXPECT_TRUE(PixelIs(shot, 24, 14, wxColour(0, 128, 255)));
+    EXPECT_TRUE(PixelIs(shot, 25, 10, old_background));
+    EXPECT_TRUE(PixelIs(shot, 10, 15, old_background));
+    EXPECT_TRUE(PixelIs(shot, 300, 200, old_background));
+}
+
 TEST_F(ScrolledImageWindow, AWindowWithoutClientAreaPaintsNothing)
 {
     Show(EncodedImage(100, 60), 1.0);

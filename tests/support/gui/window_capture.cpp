@@ -14,6 +14,11 @@ wxImage CaptureClientArea(wxWindow& window)
 {
     if (!RepaintAndWait(window))
         return wxImage();
+    return CaptureClientAreaAsShown(window);
+}
+
+wxImage CaptureClientAreaAsShown(wxWindow& window)
+{
     const wxSize size = window.GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return wxImage();

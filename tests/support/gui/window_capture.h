@@ -13,7 +13,11 @@ namespace testsupport
 // it; invalid when it never painted. The window must not be covered by another window.
 wxImage CaptureClientArea(wxWindow& window);
 
-// The same, saved as a PNG file for a person to look at; false when it cannot be written.
+// What the X server shows of the client area now, without asking the window to paint: for
+// tests of what a partial repaint leaves alone.
+wxImage CaptureClientAreaAsShown(wxWindow& window);
+
+// The same as CaptureClientArea, saved as a PNG file for a person to look at; false when it cannot be written.
 bool SaveClientArea(wxWindow& window, const std::string& path);
 
 } // namespace testsupport

@@ -13,7 +13,7 @@ namespace testsupport
 namespace
 {
 
-// A frame whose client area is one red panel with a blue 10 x 5 block at (20, 30).
+// A frame whose client area is one panel painted red (m_fill) with a blue 10 x 5 block at (20, 30).
 class PaintedFrame : public testing::Test
 {
 protected:
@@ -24,7 +24,7 @@ protected:
         m_panel->SetBackgroundStyle(wxBG_STYLE_PAINT);
         m_panel->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
             wxPaintDC dc(m_panel);
-            dc.SetBackground(*wxRED_BRUSH);
+            dc.SetBackground(wxBrush(m_fill));
             dc.Clear();
             dc.SetPen(*wxTRANSPARENT_PEN);
             dc.SetBrush(*wxBLUE_BRUSH);
@@ -42,6 +42,7 @@ protected:
 
     wxFrame* m_frame = nullptr;
     wxPanel* m_panel = nullptr;
+    wxColour m_fill = *wxRED;
 };
 
 TEST_F(PaintedFrame, CaptureShowsWhatThePanelPainted)
@@ -54,6 +55,14 @@ TEST_F(PaintedFrame, CaptureShowsWhatThePanelPainted)
     EXPECT_TRUE(PixelIs(shot, 29, 34, *wxBLUE));
     EXPECT_TRUE(PixelIs(shot, 30, 34, *wxRED));
     EXPECT_TRUE(PixelIs(shot, 29, 35, *wxRED));
+}
+
+TEST_F(PaintedFrame, CaptureAsShownTakesWhatIsOnScreenWithoutARepaint)
+{
+    ASSERT_TRUE(PixelIs(CaptureClientArea(*m_panel), 0, 0, *wxRED));
+    m_fill = *wxGREEN;
+    EXPECT_TRUE(PixelIs(CaptureClientAreaAsShown(*m_panel), 0, 0, *wxRED));
+    EXPECT_TRUE(PixelIs(CaptureClientArea(*m_panel), 0, 0, *wxGREEN));
 }
 
 TEST_F(PaintedFrame, SavedCaptureReadsBackAsTheSamePicture)
