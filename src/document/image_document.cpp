@@ -1,6 +1,6 @@
 #include "document/image_document.h"
 
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 #include "document/exif_data.h"
 #include "document/image_loader.h"
 
@@ -9,7 +9,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CImageDocument, wxDocument);
 
-CImageDocument::CImageDocument() : m_desharp(CCalculationsSettings::DefaultDesharp)
+CImageDocument::CImageDocument() : m_desharp(CCalculationsSettingsValues::DefaultDesharp)
 {
     wxDocument::SetCommandProcessor(OnCreateCommandProcessor());
 }
@@ -52,11 +52,11 @@ wxString CImageDocument::GetDisplayName() const
 
 double CImageDocument::GetSensorWidth() const
 {
-    if (CCalculationsSettings::mUseEXIFData && mp_exif)
+    if (CCalculationsSettingsValues::mUseEXIFData && mp_exif)
     {
         const double width = mp_exif->GetSensorWidth();
         if (width > 0)
             return width;
     }
-    return CCalculationsSettings::mSensorWidth;
+    return CCalculationsSettingsValues::mSensorWidth;
 }

@@ -2,6 +2,7 @@
 
 #include "document/field_curve.h"
 #include "document/roi_data.h"
+#include "settings/document_settings_values.h"
 
 #include <wx/cmdproc.h>
 #include <wx/docview.h>
@@ -17,7 +18,8 @@ class icolor_convert;
 // current one and its cut-out sub-image, the mean of all ROIs and six MTF field curves.
 // The ROI list changes only through the undoable commands, submitted to the document's
 // command processor by the Submit operations. Views and panels read the members directly.
-class CImageDocument : public wxDocument
+// The stored display settings m_level, m_cpp, m_rise and m_use_mean_data come from the base.
+class CImageDocument : public wxDocument, public CDocumentSettingsValues
 {
 public:
     CImageDocument();
@@ -127,10 +129,6 @@ public:
     CFieldCurve m_field_curve30_v;
     int m_cur_ROI = -1;
 
-    static int m_level;          // MTF level in per cent of the level slider
-    static double m_cpp;         // frequency in cycles per pixel of the "MTF at" read-out
-    static int m_rise;           // lower level in per cent of the user rise distance
-    static bool m_use_mean_data; // show the mean of all ROIs instead of the current ROI
     static const icolor_convert* m_channel; // channel of the read-outs, plots and navigation
 
 private:

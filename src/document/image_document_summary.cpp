@@ -1,6 +1,6 @@
 #include "document/image_document.h"
 
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 #include "document/edge_noise_arithmetic.h"
 #include "document/field_curve_builder.h"
 
@@ -38,8 +38,8 @@ std::unique_ptr<CChromaticData> CImageDocument::AverageROIs(const std::vector<RO
     }
     *mean /= taken;
     noise /= taken;
-    mean->ComputeCurves(CCalculationsSettings::DifferenceSheme, CCalculationsSettings::HammingOn,
-                        CCalculationsSettings::HammingR, CCalculationsSettings::DFTCorrection,
-                        CCalculationsSettings::DefaultDesharp);
+    mean->ComputeCurves(CCalculationsSettingsValues::DifferenceSheme, CCalculationsSettingsValues::HammingOn,
+                        CCalculationsSettingsValues::HammingR, CCalculationsSettingsValues::DFTCorrection,
+                        CCalculationsSettingsValues::DefaultDesharp);
     return mean;
 }

@@ -1,7 +1,7 @@
 #include "document/roi_autodetect.h"
 
-#include "dialogs/auto_roi_settings.h"
-#include "dialogs/calculations_settings.h"
+#include "settings/auto_roi_settings_values.h"
+#include "settings/calculations_settings_values.h"
 #include "document/roi_measurement.h"
 #include "engine/roi_detector.h"
 
@@ -19,8 +19,8 @@ constexpr double kNominalAngle = 5.0;
 
 std::vector<ROIBox> DetectROIBoxes(const wxImage& image, IProgress* progress)
 {
-    using S = CCalculationsSettings;
-    using A = CAutoROISettings;
+    using S = CCalculationsSettingsValues;
+    using A = CAutoROISettingsValues;
     const ImagePixels pixels = GetImagePixels(image);
     std::vector<ROIBox> boxes;
     if (!pixels.data)

@@ -1,6 +1,6 @@
 #include "document/roi_measurement.h"
 
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 #include "document/image_document.h"
 #include "document/vltx_exception.h"
 #include "engine/edge_measurement.h"
@@ -38,12 +38,12 @@ ImagePixels GetImagePixels(const wxImage& image)
 
 unsigned MeasurementBinCount()
 {
-    return CCalculationsSettings::Subsampling * 40;
+    return CCalculationsSettingsValues::Subsampling * 40;
 }
 
 void SetLuminanceWeightsFromSettings()
 {
-    SetLumaWeights(CCalculationsSettings::ColorConversion);
+    SetLumaWeights(CCalculationsSettingsValues::ColorConversion);
 }
 
 std::unique_ptr<CChromaticData> MeasureROIRect(const wxRect& rect, const wxImage& image, double desharp,
@@ -58,7 +58,7 @@ std::unique_ptr<CChromaticData> MeasureROIRect(const wxRect& rect, const ImagePi
 {
     if (!LiesInside(rect, image))
         throw _VLTX_EXCEPTION(kEdgeNotFoundMessage);
-    using S = CCalculationsSettings;
+    using S = CCalculationsSettingsValues;
     std::vector<int> residual(static_cast<size_t>(rect.width) * rect.height);
     float angle = 0.0f;
     double edge_start[2] = {0.0, 0.0};

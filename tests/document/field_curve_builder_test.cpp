@@ -2,7 +2,7 @@
 // MTF bin of each point, and the split into horizontal and vertical edges.
 #include "document/field_curve_builder.h"
 
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 #include "document/exif_data.h"
 #include "document/image_document.h"
 #include "document/roi_measurement.h"
@@ -65,7 +65,7 @@ TEST(FieldCurves, UseTheSettingsSensorWidthAndSplitByEdgeDirection)
     CImageDocument& doc = *edge.doc;
     // 2 mm over 200 pixels: 0.01 mm a pixel, so 10 c/mm is 0.1 c/p (bin trunc(39.9) = 39)
     // and 30 c/mm is 0.3 c/p (bin trunc(119.7) = 119).
-    const ScopedValue<double> width(CCalculationsSettings::mSensorWidth, 2.0);
+    const ScopedValue<double> width(CCalculationsSettingsValues::mSensorWidth, 2.0);
     const ROIData horizontal = HorizontalEdgeROI();
     ASSERT_FALSE(horizontal.mp_edge->m_vertical_edge);
     doc.SetROIArray({EdgeRecords()[0], horizontal, EdgeRecords()[2]});
@@ -86,8 +86,8 @@ TEST(FieldCurves, TakeTheSensorWidthFromExifWhenKnownAndWanted)
 {
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
-    const ScopedValue<double> width(CCalculationsSettings::mSensorWidth, 2.0);
-    const ScopedValue<bool> use_exif(CCalculationsSettings::mUseEXIFData, true);
+    const ScopedValue<double> width(CCalculationsSettingsValues::mSensorWidth, 2.0);
+    const ScopedValue<bool> use_exif(CCalculationsSettingsValues::mUseEXIFData, true);
     // Focal length 20 mm, 180 mm on 35 mm film: a sensor 20 / 180 x 36 = 4 mm wide, so
     // 10 c/mm is 0.2 c/p (bin trunc(79.8) = 79).
     auto exif = std::make_shared<CExifData>();

@@ -6,7 +6,7 @@
 #include "exif_fixture.h"
 #include "support/scoped_value.h"
 
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 #include "engine/color_convert.h"
 
 #include <gtest/gtest.h>
@@ -73,10 +73,10 @@ TEST(ImageDocument, KeepsTheExifDataOfAJpegFile)
     EXPECT_EQ(doc->mp_exif->m_pixel_y, 4000u);
 
     // 6000 pixels at 4000 pixels per inch: 6000 / 4000 x 25.4 = 38.1 mm.
-    const ScopedValue<bool> use_exif(CCalculationsSettings::mUseEXIFData, true);
+    const ScopedValue<bool> use_exif(CCalculationsSettingsValues::mUseEXIFData, true);
     EXPECT_NEAR(doc->GetSensorWidth(), 38.1, 1e-4);
-    const ScopedValue<bool> no_exif(CCalculationsSettings::mUseEXIFData, false);
-    EXPECT_EQ(doc->GetSensorWidth(), CCalculationsSettings::mSensorWidth);
+    const ScopedValue<bool> no_exif(CCalculationsSettingsValues::mUseEXIFData, false);
+    EXPECT_EQ(doc->GetSensorWidth(), CCalculationsSettingsValues::mSensorWidth);
 }
 
 TEST(ImageDocument, AFileThatDoesNotLoadDoesNotOpen)

@@ -1,7 +1,7 @@
 // The mean ROI of a document: averaged curves and noise, a zero rectangle and edge record.
 #include "document/image_document.h"
 
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 #include "document/roi_measurement.h"
 #include "support/document/edge_document.h"
 #include "support/scoped_value.h"
@@ -104,7 +104,7 @@ TEST(MeanROI, LeavesOutROIsMeasuredWithAnotherBinCount)
     const ROIData& first = EdgeRecords()[0];
     ROIData coarse;
     {
-        const ScopedValue<int> subsampling(CCalculationsSettings::Subsampling, 5);
+        const ScopedValue<int> subsampling(CCalculationsSettingsValues::Subsampling, 5);
         coarse = MakeROIData(*doc.mp_image, 0.0, EdgeROI(1), doc.mp_exif);
     }
     ASSERT_EQ(coarse.mp_chromatic->m_count, 200u);

@@ -1,7 +1,7 @@
 // Measuring rectangles of a document's image into ROI records, and the rectangles refused.
 #include "document/roi_measurement.h"
 
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 #include "document/exif_data.h"
 #include "document/image_document.h"
 #include "document/vltx_exception.h"
@@ -58,7 +58,7 @@ TEST_F(ROIMeasurement, PassesTheCalculationSettingsToTheEngine)
     };
     for (const Case& c : cases)
     {
-        using S = CCalculationsSettings;
+        using S = CCalculationsSettingsValues;
         const ScopedValue<int> subsampling(S::Subsampling, c.subsampling);
         const ScopedValue<int32_t> interpolation(S::Interpolation, c.interpolation);
         const ScopedValue<int32_t> detection(S::EdgeDetection, c.detection);
@@ -121,12 +121,12 @@ TEST_F(ROIMeasurement, SetsTheLuminanceWeightsUnlessMeasuringInParallel)
     std::unique_ptr<EdgeGlobalData> edge;
     for (int32_t conversion : {0, 1})
     {
-        const ScopedValue<int32_t> setting(CCalculationsSettings::ColorConversion, conversion);
+        const ScopedValue<int32_t> setting(CCalculationsSettingsValues::ColorConversion, conversion);
         MeasureROIRect(EdgeROI(0), m_image, 0.0, noise, edge);
         EXPECT_EQ(g_luma_weight_r, conversion == 0 ? 0.299f : 0.2126f); // Rec. 601 or Rec. 709
         EXPECT_EQ(g_luma_weight_g, conversion == 0 ? 0.587f : 0.7152f);
     }
-    const ScopedValue<int32_t> setting(CCalculationsSettings::ColorConversion, 0);
+    const ScopedValue<int32_t> setting(CCalculationsSettingsValues::ColorConversion, 0);
     MeasureROIRect(EdgeROI(0), GetImagePixels(m_image), 0.0, noise, edge);
     EXPECT_EQ(g_luma_weight_r, 0.2126f); // as the last call left them
 }
