@@ -1,8 +1,8 @@
 #include "document/image_document.h"
 
-#include "settings/calculations_settings_values.h"
 #include "document/exif_data.h"
 #include "document/image_loader.h"
+#include "settings/calculations_settings_values.h"
 
 #include <wx/cmdproc.h>
 #include <wx/filename.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/field_curve.h"
 #include "document/roi_data.h"
+#include "engine/field_curve.h"
 #include "settings/document_settings_values.h"
 
 #include <wx/cmdproc.h>

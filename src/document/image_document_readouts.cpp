@@ -1,8 +1,8 @@
 #include "document/image_document.h"
 
-#include "settings/calculations_settings_values.h"
 #include "document/result_values.h"
 #include "platform/c_format.h"
+#include "settings/calculations_settings_values.h"
 
 namespace
 {

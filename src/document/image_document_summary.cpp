@@ -1,8 +1,8 @@
 #include "document/image_document.h"
 
-#include "settings/calculations_settings_values.h"
-#include "document/edge_noise_arithmetic.h"
 #include "document/field_curve_builder.h"
+#include "engine/edge_noise_arithmetic.h"
+#include "settings/calculations_settings_values.h"
 
 void CImageDocument::RecalcSummary()
 {

@@ -1,10 +1,10 @@
 #include "document/result_values.h"
 
-#include "settings/calculations_settings_values.h"
-#include "document/frequency_bin.h"
 #include "document/image_document.h"
 #include "engine/chromatic_data.h"
 #include "engine/color_convert.h"
+#include "engine/frequency_bin.h"
+#include "settings/calculations_settings_values.h"
 
 double GetDefaultMTFFreq(const CChromaticData& c)
 {

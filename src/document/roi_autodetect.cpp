@@ -1,9 +1,9 @@
 #include "document/roi_autodetect.h"
 
-#include "settings/auto_roi_settings_values.h"
-#include "settings/calculations_settings_values.h"
 #include "document/roi_measurement.h"
 #include "engine/roi_detector.h"
+#include "settings/auto_roi_settings_values.h"
+#include "settings/calculations_settings_values.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,10 +1,10 @@
 #include "document/roi_measurement.h"
 
-#include "settings/calculations_settings_values.h"
 #include "document/image_document.h"
 #include "document/vltx_exception.h"
 #include "engine/edge_measurement.h"
 #include "engine/luminance.h"
+#include "settings/calculations_settings_values.h"
 
 #include <vector>
 

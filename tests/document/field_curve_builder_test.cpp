@@ -2,10 +2,10 @@
 // MTF bin of each point, and the split into horizontal and vertical edges.
 #include "document/field_curve_builder.h"
 
-#include "settings/calculations_settings_values.h"
 #include "document/exif_data.h"
 #include "document/image_document.h"
 #include "document/roi_measurement.h"
+#include "settings/calculations_settings_values.h"
 #include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 

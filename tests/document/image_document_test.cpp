@@ -2,12 +2,12 @@
 #include "document/image_document.h"
 
 #include "document/exif_data.h"
-#include "support/document/edge_document.h"
 #include "exif_fixture.h"
+#include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 
-#include "settings/calculations_settings_values.h"
 #include "engine/color_convert.h"
+#include "settings/calculations_settings_values.h"
 
 #include <gtest/gtest.h>
 

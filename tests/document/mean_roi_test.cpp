@@ -1,8 +1,8 @@
 // The mean ROI of a document: averaged curves and noise, a zero rectangle and edge record.
 #include "document/image_document.h"
 
-#include "settings/calculations_settings_values.h"
 #include "document/roi_measurement.h"
+#include "settings/calculations_settings_values.h"
 #include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 

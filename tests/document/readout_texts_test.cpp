@@ -2,9 +2,9 @@
 // rise distances, with the picture size and sensor width they are converted with.
 #include "document/image_document.h"
 
-#include "settings/calculations_settings_values.h"
 #include "engine/color_convert.h"
 #include "hand_made_roi.h"
+#include "settings/calculations_settings_values.h"
 #include "support/comma_locale.h"
 #include "support/scoped_value.h"
 

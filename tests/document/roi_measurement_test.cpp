@@ -1,12 +1,12 @@
 // Measuring rectangles of a document's image into ROI records, and the rectangles refused.
 #include "document/roi_measurement.h"
 
-#include "settings/calculations_settings_values.h"
 #include "document/exif_data.h"
 #include "document/image_document.h"
 #include "document/vltx_exception.h"
-#include "support/document/edge_document.h"
 #include "engine/luminance.h"
+#include "settings/calculations_settings_values.h"
+#include "support/document/edge_document.h"
 #include "support/measure_roi.h"
 #include "support/scoped_value.h"
 
