@@ -13,6 +13,7 @@
 
 #include "document/image_document.h"
 #include "document/image_loader.h"
+#include "document/measurement_settings.h"
 #include "document/roi_autodetect.h"
 #include "support/scratch_folder.h"
 #include "support/test_image_file.h"
@@ -69,7 +70,8 @@ int main(int argc, char** argv)
     std::vector<ROIData> found;
     const size_t beyond =
         PeakResidentGrowth([&] { DetectAndMeasureROIs(image, found, doc.m_desharp, doc.mp_exif, nullptr); });
-    const std::vector<ROIBox> boxes = DetectROIBoxes(image, nullptr);
+    const MeasurementParameters parameters = MeasurementParametersFromSettings(doc.m_desharp);
+    const std::vector<ROIBox> boxes = DetectROIBoxes(image, parameters, nullptr);
 
     RegisterStage("Open", [&] {
         CImageDocument other;
@@ -79,8 +81,8 @@ int main(int argc, char** argv)
         std::vector<ROIData> rois;
         DetectAndMeasureROIs(image, rois, doc.m_desharp, doc.mp_exif, nullptr);
     });
-    RegisterStage("Detect", [&] { DetectROIBoxes(image, nullptr); });
-    RegisterStage("Measure", [&] { MeasureFoundROIs(image, boxes, doc.m_desharp, doc.mp_exif); });
+    RegisterStage("Detect", [&] { DetectROIBoxes(image, parameters, nullptr); });
+    RegisterStage("Measure", [&] { MeasureFoundROIs(image, boxes, parameters, doc.mp_exif); });
     doc.m_ROI_array = found;
     RegisterStage("Summary", [&] { doc.RecalcSummary(); });
     StageReporter reporter;

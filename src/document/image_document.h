@@ -2,6 +2,7 @@
 
 #include "document/roi_data.h"
 #include "engine/field_curve.h"
+#include "engine/measurement_parameters.h"
 #include "settings/document_settings_values.h"
 
 #include <wx/cmdproc.h>
@@ -63,10 +64,12 @@ public:
     void SetROIArray(const std::vector<ROIData>& list);
     // Rebuilds the mean ROI and the six field curves from the list.
     void RecalcSummary();
-    // The mean curves of the list (null for an empty list) and the sum of the noise blocks
-    // added to noise, then divided by the count. ROIs whose bin count or ESF range differs
-    // from the first one's (measured before a change of Subsampling) are left out.
-    static std::unique_ptr<CChromaticData> AverageROIs(const std::vector<ROIData>& list, EdgeNoiseData& noise);
+    // The mean curves of the list (null for an empty list), their derived curves computed with
+    // parameters, and the sum of the noise blocks added to noise, then divided by the count.
+    // ROIs whose bin count or ESF range differs from the first one's (measured before a change
+    // of Subsampling) are left out.
+    static std::unique_ptr<CChromaticData> AverageROIs(const std::vector<ROIData>& list, EdgeNoiseData& noise,
+                                                       const MeasurementParameters& parameters);
 
     // Millimetres: from the EXIF data when that is wanted and known, else the setting.
     double GetSensorWidth() const;

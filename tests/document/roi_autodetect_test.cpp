@@ -41,7 +41,7 @@ TEST(DetectAndMeasureROIs, MeasuresEveryRectangleTheDetectorFindsOrderedByTop)
 {
     const RGBImage chart = Chart();
     std::vector<wxRect> expected;
-    for (const ROIBox& box : DetectOnImage(chart, SearchArea(), DefaultWindowMeasurement(), nullptr))
+    for (const ROIBox& box : DetectOnImage(chart))
         expected.push_back(wxRect(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0));
     ASSERT_GE(expected.size(), 4u); // at least one run on each side of the square
 
