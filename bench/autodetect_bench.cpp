@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot open image %s\n", path.utf8_str().data());
         return 1;
     }
-    const wxImage& image = *doc.mp_image;
+    const wxImage& image = *doc.GetImage();
 
     std::vector<ROIData> found;
     const size_t beyond =
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     });
     RegisterStage("Detect", [&] { DetectROIBoxes(image, parameters, nullptr); });
     RegisterStage("Measure", [&] { MeasureFoundROIs(image, boxes, parameters, doc.mp_exif); });
-    doc.m_ROI_array = found;
+    doc.SetROIArray(found);
     RegisterStage("Summary", [&] { doc.RecalcSummary(); });
     StageReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

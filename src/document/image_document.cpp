@@ -1,5 +1,6 @@
 #include "document/image_document.h"
 
+#include "document/document_change.h"
 #include "document/exif_data.h"
 #include "document/image_loader.h"
 #include "settings/calculations_settings_values.h"
@@ -39,7 +40,7 @@ bool CImageDocument::OnOpenDocument(const wxString& path)
         exif->m_pixel_y = mp_image->GetHeight();
     mp_exif = std::move(exif);
 
-    UpdateAllViews(nullptr, this);
+    NotifyChange(CDocumentChange::Everything);
     return true;
 }
 

@@ -72,7 +72,6 @@ bool CImageDocument::SubmitDelCurrent()
 {
     if (m_ROI_array.empty())
         return false;
-    ClampCurrentROI();
     wxLogDebug("SubmitDelCurrent %d", m_cur_ROI);
     Submit(new CROICommand(this, "Delete ROI", m_ROI_array[m_cur_ROI], ROIData(), m_cur_ROI));
     return true;

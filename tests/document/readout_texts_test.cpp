@@ -110,7 +110,7 @@ TEST_F(ReadoutTexts, KeepTheDecimalPointInAGermanLocale)
 // The image's own size unless Initial_W or Initial_H stands in for it.
 TEST_F(ReadoutTexts, UseTheImageSizeUnlessTheSettingsGiveOne)
 {
-    doc.mp_image = std::make_unique<wxImage>(40, 30);
+    doc.SetImage(std::make_unique<wxImage>(40, 30));
     const ScopedValue<int32_t> image_width(CCalculationsSettingsValues::Initial_W, 0);
     const ScopedValue<int32_t> image_height(CCalculationsSettingsValues::Initial_H, 0);
     EXPECT_EQ(doc.GetPictureWidth(), 40);
