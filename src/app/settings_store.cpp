@@ -2,6 +2,7 @@
 
 #include "app/build_number.h"
 #include "app/settings_values_io.h"
+#include "platform/settings_file.h"
 #include "settings/auto_roi_settings_values.h"
 #include "settings/calculations_settings_values.h"
 #include "settings/chess_board_settings_values.h"
@@ -85,27 +86,28 @@ const StoredSetting kSettings[] = {
     {L"Doc/m_use_mean_data", &D::m_use_mean_data},
 };
 
-bool Read(const wxString& path, int32_t& value) { return ReadRegLong(path, value); }
-bool Read(const wxString& path, bool& value) { return ReadRegBool(path, value); }
-bool Read(const wxString& path, double& value) { return ReadRegDouble(path, value); }
-bool Read(const wxString& path, float& value) { return ReadRegFloat(path, value); }
+bool Read(const SettingsFile& file, const wxString& path, int32_t& value) { return ReadRegLong(file, path, value); }
+bool Read(const SettingsFile& file, const wxString& path, bool& value) { return ReadRegBool(file, path, value); }
+bool Read(const SettingsFile& file, const wxString& path, double& value) { return ReadRegDouble(file, path, value); }
+bool Read(const SettingsFile& file, const wxString& path, float& value) { return ReadRegFloat(file, path, value); }
 
-bool Write(const wxString& path, int32_t value) { return WriteRegLong(path, value); }
-bool Write(const wxString& path, bool value) { return WriteRegBool(path, value); }
-bool Write(const wxString& path, double value) { return WriteRegDouble(path, value); }
-bool Write(const wxString& path, float value) { return WriteRegFloat(path, value); }
+bool Write(SettingsFile& file, const wxString& path, int32_t value) { return WriteRegLong(file, path, value); }
+bool Write(SettingsFile& file, const wxString& path, bool value) { return WriteRegBool(file, path, value); }
+bool Write(SettingsFile& file, const wxString& path, double value) { return WriteRegDouble(file, path, value); }
+bool Write(SettingsFile& file, const wxString& path, float value) { return WriteRegFloat(file, path, value); }
 
 } // namespace
 
 void LoadSettings()
 {
+    const SettingsFile file;
     for (const StoredSetting& setting : kSettings)
         std::visit(
-            [&setting](auto* variable) {
+            [&file, &setting](auto* variable) {
                 if constexpr (!std::is_const_v<std::remove_pointer_t<decltype(variable)>>)
                 {
                     auto value = *variable;
-                    if (Read(setting.path, value) && (!setting.usable || setting.usable(value)))
+                    if (Read(file, setting.path, value) && (!setting.usable || setting.usable(value)))
                         *variable = value;
                 }
             },
@@ -116,6 +118,9 @@ void LoadSettings()
 void SaveSettings()
 {
     // A value that cannot be written is left out; the others are still written.
+    SettingsFile file;
     for (const StoredSetting& setting : kSettings)
-        std::visit([&setting](const auto* variable) { Write(setting.path, *variable); }, setting.variable);
+        std::visit([&file, &setting](const auto* variable) { Write(file, setting.path, *variable); },
+                   setting.variable);
+    file.Flush();
 }
