@@ -39,19 +39,9 @@ CChromaticData* MeasureEdgeROI(const uint8_t* data, int width, int x, int y, uns
                                double AngleMin, double AngleMax, double HammingR, double Gamma, double MaxSD,
                                double Desharp)
 {
-    MeasurementParameters parameters;
-    parameters.BinCount = BinCount;
-    parameters.RangeMin = RangeMin;
-    parameters.RangeMax = RangeMax;
-    parameters.Interpolation = Interpolation;
-    parameters.LinearRegression = LinearRegression;
-    parameters.DFTCorrection = DFTCorrection;
-    parameters.EdgeDetection = EdgeDetection;
-    parameters.DifferenceSheme = DifferenceSheme;
-    parameters.LSFMaxAlign = LSFMaxAlign;
-    parameters.HammingOn = HammingOn;
-    parameters.HammingR = HammingR;
-    parameters.Gamma = Gamma;
+    MeasurementParameters parameters =
+        CalculationParameters(BinCount, RangeMin, RangeMax, Interpolation, LinearRegression, DFTCorrection,
+                              EdgeDetection, DifferenceSheme, LSFMaxAlign, HammingOn, HammingR, Gamma);
     parameters.Desharp = Desharp;
     parameters.QualityThreshold = QualityThreshold;
     parameters.MaxCut = MaxCut;

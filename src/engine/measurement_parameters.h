@@ -26,3 +26,10 @@ struct MeasurementParameters
     double AngleMax = 20.0;
     double MaxSD = 1.0; // largest accepted line-fit residual, pixels
 };
+
+// The parameters of the ESF bins and the calculation settings given one by one, as the long
+// forms of the engine's entry points take them; the rest keep their defaults.
+MeasurementParameters CalculationParameters(unsigned BinCount, int RangeMin, int RangeMax, int Interpolation,
+                                            bool LinearRegression, bool DFTCorrection, int EdgeDetection,
+                                            int DifferenceSheme, bool LSFMaxAlign, bool HammingOn, double HammingR,
+                                            double Gamma);

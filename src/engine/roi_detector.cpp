@@ -28,18 +28,8 @@ void DetectROIs(const uint8_t* data, int width, int height, double MinDist, doub
 {
     const ROISearch search = {MinDist, MaxDist, EdgeOrient, MinAngle, MaxAngle};
     // The limits and the smoothing are the detector's own.
-    MeasurementParameters parameters;
-    parameters.BinCount = static_cast<unsigned>(BinCount);
-    parameters.RangeMin = RangeMin;
-    parameters.RangeMax = RangeMax;
-    parameters.Interpolation = Interpolation;
-    parameters.LinearRegression = LinearRegression;
-    parameters.DFTCorrection = DFTCorrection;
-    parameters.EdgeDetection = EdgeDetection;
-    parameters.DifferenceSheme = DifferenceSheme;
-    parameters.LSFMaxAlign = LSFMaxAlign;
-    parameters.HammingOn = HammingOn;
-    parameters.HammingR = HammingR;
-    parameters.Gamma = Gamma;
+    const MeasurementParameters parameters =
+        CalculationParameters(static_cast<unsigned>(BinCount), RangeMin, RangeMax, Interpolation, LinearRegression,
+                              DFTCorrection, EdgeDetection, DifferenceSheme, LSFMaxAlign, HammingOn, HammingR, Gamma);
     DetectROIs(data, width, height, search, parameters, out, progress);
 }

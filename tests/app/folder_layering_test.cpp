@@ -134,13 +134,18 @@ std::vector<Edge> LinkEdges()
     return edges;
 }
 
-std::vector<std::string> Forbidden(const std::vector<Edge>& edges)
+// Fails on every edge the table does not allow. The scan must see the tree: documents are
+// known to include and link the engine.
+void ExpectOnlyDownward(const std::vector<Edge>& edges)
 {
+    ASSERT_TRUE(std::any_of(edges.begin(), edges.end(),
+                            [](const Edge& e) { return e.from == "document" && e.to == "engine"; }))
+        << "nothing found under " << kSourceDir;
     std::vector<std::string> forbidden;
     for (const Edge& edge : edges)
         if (!MayInclude(edge.from, edge.to))
             forbidden.push_back(edge.from + " -> " + edge.to + " (" + edge.where + ")");
-    return forbidden;
+    EXPECT_EQ(forbidden, std::vector<std::string>());
 }
 
 } // namespace
@@ -153,21 +158,12 @@ TEST(FolderLayering, EveryFolderHasARow)
 
 TEST(FolderLayering, IncludesGoOnlyToTheFoldersBelow)
 {
-    const std::vector<Edge> edges = IncludeEdges();
-    // The scan sees the tree: documents are known to include the engine.
-    ASSERT_TRUE(std::any_of(edges.begin(), edges.end(),
-                            [](const Edge& e) { return e.from == "document" && e.to == "engine"; }))
-        << "no includes found under " << kSourceDir;
-    EXPECT_EQ(Forbidden(edges), std::vector<std::string>());
+    ExpectOnlyDownward(IncludeEdges());
 }
 
 TEST(FolderLayering, LibrariesLinkOnlyTheFoldersBelow)
 {
-    const std::vector<Edge> edges = LinkEdges();
-    ASSERT_TRUE(std::any_of(edges.begin(), edges.end(),
-                            [](const Edge& e) { return e.from == "document" && e.to == "engine"; }))
-        << "no libraries found under " << kSourceDir;
-    EXPECT_EQ(Forbidden(edges), std::vector<std::string>());
+    ExpectOnlyDownward(LinkEdges());
 }
 
 TEST(FolderLayering, TheTableRefusesAnUpwardEdge)
