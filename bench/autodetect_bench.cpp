@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <cstdio>
 #include <vector>
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot start the image library\n");
         return 1;
     }
+    wxLog::SetLogLevel(wxLOG_Info); // debug traces dropped, as at the program's start-up
     AddImageHandlers();
     const testsupport::ScratchFolder folder;
     const wxString path = argc == 2 ? wxString::FromUTF8(argv[1]) : WriteDefaultChart(folder);
