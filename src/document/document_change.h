@@ -3,7 +3,7 @@
 #include <wx/object.h>
 
 // What changed in a document, passed as the hint of UpdateAllViews so that a view or a pane
-// can skip work that the change does not touch.
+// can skip work that the change does not touch. The hint lives only for that call.
 class CDocumentChange : public wxObject
 {
 public:

@@ -30,6 +30,7 @@ void CImageDocument::SubmitAutoDetect()
 
 void CImageDocument::SubmitRecalculateAll()
 {
+    // The settings are read once for every ROI.
     std::vector<ROIData> recalculated;
     SetLuminanceWeightsFromSettings();
     const MeasurementParameters parameters = MeasurementParametersFromSettings(m_desharp);
