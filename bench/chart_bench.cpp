@@ -1,7 +1,7 @@
 // Time to render a 6000 x 4000 chessboard chart (24 megapixels), antialiased and turned by
 // 5 degrees, on every core and on one; and unturned, where no border is blended.
 #include "dialogs/chess_board_render.h"
-#include "dialogs/chess_board_settings.h"
+#include "settings/chess_board_settings_values.h"
 
 #include <benchmark/benchmark.h>
 #include <omp.h>
@@ -12,8 +12,8 @@ namespace
 
 void Render(benchmark::State& state, double angle, int threads)
 {
-    CChessBoardSettings::angle = angle;
-    CChessBoardSettings::antial = true;
+    CChessBoardSettingsValues::angle = angle;
+    CChessBoardSettingsValues::antial = true;
     const int all_threads = omp_get_max_threads();
     omp_set_num_threads(threads > 0 ? threads : all_threads);
     wxImage image(6000, 4000, false);

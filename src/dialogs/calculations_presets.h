@@ -16,8 +16,8 @@ struct CalculationsPreset
     bool HammingOn;
     double HammingR;
     bool DFTCorrection;
-    // printf format of the radius and gamma fields after the preset.
-    const char* field_format;
+    // Decimals of the radius field after the preset.
+    int radius_decimals;
 };
 
 extern const CalculationsPreset kDefaultCalculations;  // "Default"

@@ -42,7 +42,8 @@ struct ChessBoardNumbers
     double angle = 0.0;
 };
 
-// The fields to select (the first one gets the focus) and the message of the "Error" box.
+// The fields to select (each gets the focus in turn, so the last keeps it) and the message of the
+// "Error" box.
 struct ChessBoardEntryError
 {
     std::vector<ChessBoardField> fields;

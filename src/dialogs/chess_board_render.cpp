@@ -1,6 +1,6 @@
 #include "dialogs/chess_board_render.h"
 
-#include "dialogs/chess_board_settings.h"
+#include "settings/chess_board_settings_values.h"
 
 #include <wx/image.h>
 
@@ -83,10 +83,10 @@ bool RenderChessBoard(wxImage& image, unsigned char dark, unsigned char light, u
     unsigned char* const data = image.GetData();
     const double cx = width * 0.5;
     const double cy = height * 0.5;
-    const double radians = CChessBoardSettings::angle / 180.0 * kPi;
+    const double radians = CChessBoardSettingsValues::angle / 180.0 * kPi;
     const double cos_a = std::cos(radians);
     const double sin_a = std::sin(radians);
-    const bool antialias = CChessBoardSettings::antial;
+    const bool antialias = CChessBoardSettingsValues::antial;
     const double cw = cell_width;
     const double ch = cell_height;
     const double cw_reciprocal = 1.0 / cw;

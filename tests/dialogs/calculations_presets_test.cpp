@@ -1,5 +1,5 @@
 #include "dialogs/calculations_presets.h"
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 #include "dialogs/settings_backup.h"
 
 #include <gtest/gtest.h>
@@ -11,77 +11,77 @@ class CalculationsPresets : public ::testing::Test
 {
 protected:
     // Every setting a preset may touch, plus those it must leave.
-    SettingsBackup m_backup{CCalculationsSettings::Subsampling,     CCalculationsSettings::Interpolation,
-                            CCalculationsSettings::EdgeDetection,   CCalculationsSettings::ColorConversion,
-                            CCalculationsSettings::DifferenceSheme, CCalculationsSettings::LinearRegression,
-                            CCalculationsSettings::LSFMaxAlign,     CCalculationsSettings::HammingOn,
-                            CCalculationsSettings::HammingR,        CCalculationsSettings::DFTCorrection,
-                            CCalculationsSettings::DefaultGamma,    CCalculationsSettings::mSensorWidth,
-                            CCalculationsSettings::DefaultMTF,      CCalculationsSettings::DefaultDesharp,
-                            CCalculationsSettings::mUseEXIFData};
+    SettingsBackup m_backup{CCalculationsSettingsValues::Subsampling,     CCalculationsSettingsValues::Interpolation,
+                            CCalculationsSettingsValues::EdgeDetection,   CCalculationsSettingsValues::ColorConversion,
+                            CCalculationsSettingsValues::DifferenceSheme, CCalculationsSettingsValues::LinearRegression,
+                            CCalculationsSettingsValues::LSFMaxAlign,     CCalculationsSettingsValues::HammingOn,
+                            CCalculationsSettingsValues::HammingR,        CCalculationsSettingsValues::DFTCorrection,
+                            CCalculationsSettingsValues::DefaultGamma,    CCalculationsSettingsValues::mSensorWidth,
+                            CCalculationsSettingsValues::DefaultMTF,      CCalculationsSettingsValues::DefaultDesharp,
+                            CCalculationsSettingsValues::mUseEXIFData};
 
     void SetUp() override
     {
         // Far from both presets.
-        CCalculationsSettings::Subsampling = 17;
-        CCalculationsSettings::Interpolation = 5;
-        CCalculationsSettings::EdgeDetection = 0;
-        CCalculationsSettings::ColorConversion = 0;
-        CCalculationsSettings::DifferenceSheme = 0;
-        CCalculationsSettings::LinearRegression = false;
-        CCalculationsSettings::LSFMaxAlign = false;
-        CCalculationsSettings::HammingOn = false;
-        CCalculationsSettings::HammingR = 99.0;
-        CCalculationsSettings::DFTCorrection = false;
-        CCalculationsSettings::DefaultGamma = 0.45;
-        CCalculationsSettings::mSensorWidth = 36.0;
-        CCalculationsSettings::DefaultMTF = 30;
-        CCalculationsSettings::DefaultDesharp = 0.5;
-        CCalculationsSettings::mUseEXIFData = false;
+        CCalculationsSettingsValues::Subsampling = 17;
+        CCalculationsSettingsValues::Interpolation = 5;
+        CCalculationsSettingsValues::EdgeDetection = 0;
+        CCalculationsSettingsValues::ColorConversion = 0;
+        CCalculationsSettingsValues::DifferenceSheme = 0;
+        CCalculationsSettingsValues::LinearRegression = false;
+        CCalculationsSettingsValues::LSFMaxAlign = false;
+        CCalculationsSettingsValues::HammingOn = false;
+        CCalculationsSettingsValues::HammingR = 99.0;
+        CCalculationsSettingsValues::DFTCorrection = false;
+        CCalculationsSettingsValues::DefaultGamma = 0.45;
+        CCalculationsSettingsValues::mSensorWidth = 36.0;
+        CCalculationsSettingsValues::DefaultMTF = 30;
+        CCalculationsSettingsValues::DefaultDesharp = 0.5;
+        CCalculationsSettingsValues::mUseEXIFData = false;
     }
     void TearDown() override { m_backup.Restore(); }
 
     void ExpectUntouched()
     {
-        EXPECT_EQ(CCalculationsSettings::DefaultGamma, 0.45);
-        EXPECT_EQ(CCalculationsSettings::mSensorWidth, 36.0);
-        EXPECT_EQ(CCalculationsSettings::DefaultMTF, 30);
-        EXPECT_EQ(CCalculationsSettings::DefaultDesharp, 0.5);
-        EXPECT_FALSE(CCalculationsSettings::mUseEXIFData);
+        EXPECT_EQ(CCalculationsSettingsValues::DefaultGamma, 0.45);
+        EXPECT_EQ(CCalculationsSettingsValues::mSensorWidth, 36.0);
+        EXPECT_EQ(CCalculationsSettingsValues::DefaultMTF, 30);
+        EXPECT_EQ(CCalculationsSettingsValues::DefaultDesharp, 0.5);
+        EXPECT_FALSE(CCalculationsSettingsValues::mUseEXIFData);
     }
 
     void ExpectCommon()
     {
-        EXPECT_EQ(CCalculationsSettings::ColorConversion, 1);
-        EXPECT_EQ(CCalculationsSettings::DifferenceSheme, 1);
-        EXPECT_TRUE(CCalculationsSettings::LinearRegression);
-        EXPECT_TRUE(CCalculationsSettings::LSFMaxAlign);
-        EXPECT_TRUE(CCalculationsSettings::HammingOn);
-        EXPECT_EQ(CCalculationsSettings::HammingR, 40.0);
-        EXPECT_TRUE(CCalculationsSettings::DFTCorrection);
+        EXPECT_EQ(CCalculationsSettingsValues::ColorConversion, 1);
+        EXPECT_EQ(CCalculationsSettingsValues::DifferenceSheme, 1);
+        EXPECT_TRUE(CCalculationsSettingsValues::LinearRegression);
+        EXPECT_TRUE(CCalculationsSettingsValues::LSFMaxAlign);
+        EXPECT_TRUE(CCalculationsSettingsValues::HammingOn);
+        EXPECT_EQ(CCalculationsSettingsValues::HammingR, 40.0);
+        EXPECT_TRUE(CCalculationsSettingsValues::DFTCorrection);
     }
 };
 
 TEST_F(CalculationsPresets, DefaultIsTheProgramsDefaultMethod)
 {
     ApplyCalculationsPreset(kDefaultCalculations);
-    EXPECT_EQ(CCalculationsSettings::Subsampling, 10);
-    EXPECT_EQ(CCalculationsSettings::Interpolation, 0);
-    EXPECT_EQ(CCalculationsSettings::EdgeDetection, 1);
+    EXPECT_EQ(CCalculationsSettingsValues::Subsampling, 10);
+    EXPECT_EQ(CCalculationsSettingsValues::Interpolation, 0);
+    EXPECT_EQ(CCalculationsSettingsValues::EdgeDetection, 1);
     ExpectCommon();
     ExpectUntouched();
-    EXPECT_STREQ(kDefaultCalculations.field_format, "%.2f");
+    EXPECT_EQ(kDefaultCalculations.radius_decimals, 2);
 }
 
 TEST_F(CalculationsPresets, ISO12233BinsFourTimesWithACentroidEdge)
 {
     ApplyCalculationsPreset(kISO12233Calculations);
-    EXPECT_EQ(CCalculationsSettings::Subsampling, 4);
-    EXPECT_EQ(CCalculationsSettings::Interpolation, 1);
-    EXPECT_EQ(CCalculationsSettings::EdgeDetection, 2);
+    EXPECT_EQ(CCalculationsSettingsValues::Subsampling, 4);
+    EXPECT_EQ(CCalculationsSettingsValues::Interpolation, 1);
+    EXPECT_EQ(CCalculationsSettingsValues::EdgeDetection, 2);
     ExpectCommon();
     ExpectUntouched();
-    EXPECT_STREQ(kISO12233Calculations.field_format, "%.1f");
+    EXPECT_EQ(kISO12233Calculations.radius_decimals, 1);
 }
 
 TEST(SettingsBackup, RestoresEveryValueTakenAndNothingElse)

@@ -1,5 +1,5 @@
 #include "dialogs/chess_board_render.h"
-#include "dialogs/chess_board_settings.h"
+#include "settings/chess_board_settings_values.h"
 #include "engine/color_convert.h"
 #include "support/measure_roi.h"
 #include "support/mtf_model.h"
@@ -25,16 +25,16 @@ namespace
 // the derivative correction of 400 bins.
 TEST(ChessBoardMeasurement, BorderAtFiveDegreesHasTheMTFOfAOnePixelBox)
 {
-    ScopedValue<double> angle(CChessBoardSettings::angle, 5.0);
-    ScopedValue<bool> antialias(CChessBoardSettings::antial, true);
+    ScopedValue<double> angle(CChessBoardSettingsValues::angle, 5.0);
+    ScopedValue<bool> antialias(CChessBoardSettingsValues::antial, true);
     // 400 x 300 in 2 x 2 cells: the column border through the centre, dark left of it. Rows 30
     // to 129 keep well away from the row border through the centre.
     wxImage chart(400, 300, false);
     ASSERT_TRUE(RenderChessBoard(chart, 20, 230, 150, 200));
     const Measurement m = MeasureROI(FromWxImage(chart), 170, 30, 70, 100);
     ASSERT_NE(m.curves, nullptr);
-    EXPECT_EQ(m.orientation, 0);
-    EXPECT_NEAR(std::fabs(m.angle), 5.0 * M_PI / 180.0, 2e-3);
+    EXPECT_EQ(m.Orientation, 0);
+    EXPECT_NEAR(std::fabs(m.Angle), 5.0 * M_PI / 180.0, 2e-3);
 
     const double a = 5.0 * M_PI / 180.0;
     const unsigned n = m.curves->m_count;

@@ -1,5 +1,5 @@
 #include "dialogs/chess_board_render.h"
-#include "dialogs/chess_board_settings.h"
+#include "settings/chess_board_settings_values.h"
 #include "support/scoped_value.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,8 @@ protected:
     wxImage Render(int width, int height, int cells_across, int cells_down, double angle, bool antialias,
                    unsigned char dark, unsigned char light)
     {
-        ScopedValue<double> keep_angle(CChessBoardSettings::angle, angle);
-        ScopedValue<bool> keep_antialias(CChessBoardSettings::antial, antialias);
+        ScopedValue<double> keep_angle(CChessBoardSettingsValues::angle, angle);
+        ScopedValue<bool> keep_antialias(CChessBoardSettingsValues::antial, antialias);
         wxImage image(width, height, false);
         EXPECT_TRUE(RenderChessBoard(image, dark, light, height / cells_down, width / cells_across));
         return image;
