@@ -2,33 +2,12 @@
 
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
-#include "table/table_export_settings.h"
+#include "table/table_export_presets.h"
 
 #include <limits>
 
 namespace exporttest
 {
-
-namespace
-{
-
-bool* const kFlags[13] = {
-    &CTableExportSettings::EXPORT_FILE_INFO,       &CTableExportSettings::EXPORT_EXIF_INFO,
-    &CTableExportSettings::EXPORT_ROI_INFO,        &CTableExportSettings::EXPORT_ADDROI_INFO,
-    &CTableExportSettings::EXPORT_CHR_INFO,        &CTableExportSettings::EXPORT_MTF50_INFO,
-    &CTableExportSettings::EXPORT_MTFUSER_INFO,    &CTableExportSettings::EXPORT_MTFBYFREQ_INFO,
-    &CTableExportSettings::EXPORT_MTFNYQUIST_INFO, &CTableExportSettings::EXPORT_1090RISE_INFO,
-    &CTableExportSettings::EXPORT_USERRISE_INFO,   &CTableExportSettings::EXPORT_NOISESH_INFO,
-    &CTableExportSettings::EXPORT_NOISEHI_INFO,
-};
-
-void SetFlags(const ExportFlags& flags)
-{
-    for (size_t k = 0; k < flags.size(); ++k)
-        *kFlags[k] = flags[k];
-}
-
-} // namespace
 
 ExportFlags AllGroups()
 {
@@ -55,16 +34,14 @@ ExportFlags OnlyGroups(std::initializer_list<int> places)
     return flags;
 }
 
-ScopedExportFlags::ScopedExportFlags(const ExportFlags& flags)
+ScopedExportFlags::ScopedExportFlags(const ExportFlags& flags) : m_saved(CurrentExportFlags())
 {
-    for (size_t k = 0; k < m_saved.size(); ++k)
-        m_saved[k] = *kFlags[k];
-    SetFlags(flags);
+    SetExportFlags(flags);
 }
 
 ScopedExportFlags::~ScopedExportFlags()
 {
-    SetFlags(m_saved);
+    SetExportFlags(m_saved);
 }
 
 ResultRecord RowA()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "table/results_list.h"
+#include "table/table_export_presets.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace exporttest
 {
 
 // The thirteen column-group flags, in file order.
-using ExportFlags = std::array<bool, 13>;
+using ExportFlags = ExportFlagValues;
 
 ExportFlags AllGroups();
 ExportFlags NoGroups();
