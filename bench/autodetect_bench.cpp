@@ -13,6 +13,7 @@
 
 #include "document/image_document.h"
 #include "document/image_loader.h"
+#include "document/measurement_settings.h"
 #include "document/roi_autodetect.h"
 #include "support/scratch_folder.h"
 #include "support/test_image_file.h"
@@ -20,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <cstdio>
 #include <vector>
@@ -55,6 +57,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot start the image library\n");
         return 1;
     }
+    wxLog::SetLogLevel(wxLOG_Info); // debug traces dropped, as at the program's start-up
     AddImageHandlers();
     const testsupport::ScratchFolder folder;
     const wxString path = argc == 2 ? wxString::FromUTF8(argv[1]) : WriteDefaultChart(folder);
@@ -64,12 +67,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot open image %s\n", path.utf8_str().data());
         return 1;
     }
-    const wxImage& image = *doc.mp_image;
+    const wxImage& image = *doc.GetImage();
 
     std::vector<ROIData> found;
     const size_t beyond =
         PeakResidentGrowth([&] { DetectAndMeasureROIs(image, found, doc.m_desharp, doc.mp_exif, nullptr); });
-    const std::vector<ROIBox> boxes = DetectROIBoxes(image, nullptr);
+    const MeasurementParameters parameters = MeasurementParametersFromSettings(doc.m_desharp);
+    const std::vector<ROIBox> boxes = DetectROIBoxes(image, parameters, nullptr);
 
     RegisterStage("Open", [&] {
         CImageDocument other;
@@ -79,9 +83,9 @@ int main(int argc, char** argv)
         std::vector<ROIData> rois;
         DetectAndMeasureROIs(image, rois, doc.m_desharp, doc.mp_exif, nullptr);
     });
-    RegisterStage("Detect", [&] { DetectROIBoxes(image, nullptr); });
-    RegisterStage("Measure", [&] { MeasureFoundROIs(image, boxes, doc.m_desharp, doc.mp_exif); });
-    doc.m_ROI_array = found;
+    RegisterStage("Detect", [&] { DetectROIBoxes(image, parameters, nullptr); });
+    RegisterStage("Measure", [&] { MeasureFoundROIs(image, boxes, parameters, doc.mp_exif); });
+    doc.SetROIArray(found);
     RegisterStage("Summary", [&] { doc.RecalcSummary(); });
     StageReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

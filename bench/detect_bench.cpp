@@ -49,20 +49,20 @@ int main(int argc, char** argv)
     if (argc < 2)
         chart = RenderDefaultChart();
     const testsupport::RGBImage& image = chart.image;
-    const testsupport::SearchArea area;
-    const WindowMeasurement settings = testsupport::DefaultWindowMeasurement();
+    const ROISearch area;
+    const MeasurementParameters window = WindowParameters(MeasurementParameters{}, area.MinAngle, area.MaxAngle);
 
     // Memory first, while the heap holds nothing but the image.
     size_t found = 0;
     const size_t beyond =
-        PeakResidentGrowth([&] { found = testsupport::DetectOnImage(image, area, settings, nullptr).size(); });
+        PeakResidentGrowth([&] { found = testsupport::DetectOnImage(image, area).size(); });
 
     CAutoROIDetector detector(image.data(), image.width, image.height, area.MinDist, area.MaxDist, area.EdgeOrient);
     const std::unique_ptr<uint8_t[]> grey = detector.BuildGreyImage(image.data());
     std::vector<size_t> candidates;
     detector.FindCandidates(CAutoROIDetector::kBucketGrid, candidates, CAutoROIDetector::kCandidatesPerBucket);
 
-    RegisterStage("DetectROIs", [&] { testsupport::DetectOnImage(image, area, settings, nullptr); });
+    RegisterStage("DetectROIs", [&] { testsupport::DetectOnImage(image, area); });
     RegisterStage("GreyImage", [&] { detector.BuildGreyImage(image.data()); });
     RegisterStage("CellMap", [&] { detector.BuildSummedAreaTable(detector.ClassifyCells(grey.get()).get()); });
     RegisterStage("Scan", [&] {
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         detector.FindCandidates(CAutoROIDetector::kBucketGrid, out, CAutoROIDetector::kCandidatesPerBucket);
     });
     RegisterStage("Measurements",
-                  [&] { MeasureCandidates(image.data(), image.width, candidates, settings, nullptr); });
+                  [&] { MeasureCandidates(image.data(), image.width, candidates, window, nullptr); });
     StageReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -47,14 +47,14 @@ void BM_DefaultROI(benchmark::State& state) { Measure(state, DefaultEdge(), Meas
 void BM_Subsampling20(benchmark::State& state)
 {
     MeasureSettings s;
-    s.bins = 800;
+    s.BinCount = 800;
     Measure(state, DefaultEdge(), s);
 }
 
 void BM_Binning(benchmark::State& state)
 {
     MeasureSettings s;
-    s.interpolation = 1;
+    s.Interpolation = 1;
     Measure(state, DefaultEdge(), s);
 }
 

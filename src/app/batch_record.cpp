@@ -1,9 +1,9 @@
 #include "app/batch_record.h"
 
-#include "document/frequency_bin.h"
 #include "engine/chromatic_data.h"
 #include "engine/color_convert.h"
 #include "engine/edge_global_data.h"
+#include "engine/frequency_bin.h"
 #include "platform/c_format.h"
 
 #include <wx/filename.h>

@@ -2,12 +2,13 @@
 
 #include "app/build_number.h"
 #include "app/settings_values_io.h"
-#include "dialogs/auto_roi_settings.h"
-#include "dialogs/calculations_settings.h"
-#include "dialogs/chess_board_settings.h"
-#include "document/image_document.h"
-#include "table/table_export_settings.h"
-#include "view/plot_bar.h"
+#include "platform/settings_file.h"
+#include "settings/auto_roi_settings_values.h"
+#include "settings/calculations_settings_values.h"
+#include "settings/chess_board_settings_values.h"
+#include "settings/document_settings_values.h"
+#include "settings/plot_bar_values.h"
+#include "settings/table_export_settings_values.h"
 
 #include <type_traits>
 #include <variant>
@@ -15,17 +16,9 @@
 namespace
 {
 
-// Values the engine cannot measure with read as unreadable: a Hamming window of radius 0,
-// a gamma of 0 or below, or more bins than its Fourier tables can hold. Those take three
-// n x n tables of doubles for n = 40 x Subsampling bins: 384 MB at 100, five times the
-// settings dialog's largest scale; at 1000 they would need 38 GB.
-constexpr int kMaxSubsampling = 100;
-bool UsableSubsampling(double subsampling) { return subsampling >= 1 && subsampling <= kMaxSubsampling; }
-bool NonZero(double value) { return value != 0; }
-bool Positive(double value) { return value > 0; }
-
 // One stored value: its path and the variable it is read into and written from. The
-// layout stamp, a constant, is written and never read.
+// layout stamp, a constant, is written and never read. Values the measurement cannot work
+// with read as unreadable.
 struct StoredSetting
 {
     const wchar_t* path;
@@ -33,12 +26,16 @@ struct StoredSetting
     bool (*usable)(double value) = nullptr;
 };
 
-using C = CCalculationsSettings;
-using E = CTableExportSettings;
+using C = CCalculationsSettingsValues;
+using E = CTableExportSettingsValues;
+using A = CAutoROISettingsValues;
+using B = CChessBoardSettingsValues;
+using D = CDocumentSettingsValues;
+using P = CPlotBarValues;
 
 // The order in which the settings are read and written.
 const StoredSetting kSettings[] = {
-    {L"Calculation/Subsampling", &C::Subsampling, UsableSubsampling},
+    {L"Calculation/Subsampling", &C::Subsampling, C::IsUsableSubsampling},
     {L"Calculation/Interpolation", &C::Interpolation},
     {L"Calculation/EdgeDetection", &C::EdgeDetection},
     {L"Calculation/ColorConversion", &C::ColorConversion},
@@ -46,9 +43,9 @@ const StoredSetting kSettings[] = {
     {L"Calculation/LinearRegression", &C::LinearRegression},
     {L"Calculation/LSFMaxAlign", &C::LSFMaxAlign},
     {L"Calculation/HammingOn", &C::HammingOn},
-    {L"Calculation/HammingR", &C::HammingR, NonZero},
+    {L"Calculation/HammingR", &C::HammingR, C::IsUsableHammingR},
     {L"Calculation/DFTCorrection", &C::DFTCorrection},
-    {L"Calculation/DefaultGamma", &C::DefaultGamma, Positive},
+    {L"Calculation/DefaultGamma", &C::DefaultGamma, C::IsUsableGamma},
     {L"Calculation/DefaultDesharp", &C::DefaultDesharp},
     {L"Calculation/DefaultMTF", &C::DefaultMTF},
     {L"Calculation/mSensorWidth", &C::mSensorWidth},
@@ -68,58 +65,62 @@ const StoredSetting kSettings[] = {
     {L"Export/EXPORT_USERRISE_INFO", &E::EXPORT_USERRISE_INFO},
     {L"Export/EXPORT_NOISESH_INFO", &E::EXPORT_NOISESH_INFO},
     {L"Export/EXPORT_NOISEHI_INFO", &E::EXPORT_NOISEHI_INFO},
-    {L"AutoROI/AngleTol", &CAutoROISettings::AngleTol},
-    {L"AutoROI/MinDist", &CAutoROISettings::MinDist},
-    {L"AutoROI/MaxDist", &CAutoROISettings::MaxDist},
-    {L"AutoROI/EdgeOrient", &CAutoROISettings::EdgeOrient},
-    {L"CBSet/angle", &CChessBoardSettings::angle},
-    {L"CBSet/W", &CChessBoardSettings::W},
-    {L"CBSet/H", &CChessBoardSettings::H},
-    {L"CBSet/cW", &CChessBoardSettings::cW},
-    {L"CBSet/cH", &CChessBoardSettings::cH},
-    {L"CBSet/antial", &CChessBoardSettings::antial},
-    {L"CBSet/dark", &CChessBoardSettings::dark},
-    {L"CBSet/hili", &CChessBoardSettings::hili},
-    {L"Plot/antialiasing_scale", &CPlotBar::antialiasing_scale},
-    {L"Plot/font_size", &CPlotBar::font_size},
+    {L"AutoROI/AngleTol", &A::AngleTol},
+    {L"AutoROI/MinDist", &A::MinDist},
+    {L"AutoROI/MaxDist", &A::MaxDist},
+    {L"AutoROI/EdgeOrient", &A::EdgeOrient},
+    {L"CBSet/angle", &B::angle},
+    {L"CBSet/W", &B::W},
+    {L"CBSet/H", &B::H},
+    {L"CBSet/cW", &B::cW},
+    {L"CBSet/cH", &B::cH},
+    {L"CBSet/antial", &B::antial},
+    {L"CBSet/dark", &B::dark},
+    {L"CBSet/hili", &B::hili},
+    {L"Plot/antialiasing_scale", &P::antialiasing_scale},
+    {L"Plot/font_size", &P::font_size},
     {L"Build", &kBuildNumber},
-    {L"Doc/m_level", &CImageDocument::m_level},
-    {L"Doc/m_cpp", &CImageDocument::m_cpp},
-    {L"Doc/m_rise", &CImageDocument::m_rise},
-    {L"Doc/m_use_mean_data", &CImageDocument::m_use_mean_data},
+    {L"Doc/m_level", &D::m_level},
+    {L"Doc/m_cpp", &D::m_cpp},
+    {L"Doc/m_rise", &D::m_rise},
+    {L"Doc/m_use_mean_data", &D::m_use_mean_data},
 };
 
-bool Read(const wxString& path, int32_t& value) { return ReadRegLong(path, value); }
-bool Read(const wxString& path, bool& value) { return ReadRegBool(path, value); }
-bool Read(const wxString& path, double& value) { return ReadRegDouble(path, value); }
-bool Read(const wxString& path, float& value) { return ReadRegFloat(path, value); }
+bool Read(const SettingsFile& file, const wxString& path, int32_t& value) { return ReadRegLong(file, path, value); }
+bool Read(const SettingsFile& file, const wxString& path, bool& value) { return ReadRegBool(file, path, value); }
+bool Read(const SettingsFile& file, const wxString& path, double& value) { return ReadRegDouble(file, path, value); }
+bool Read(const SettingsFile& file, const wxString& path, float& value) { return ReadRegFloat(file, path, value); }
 
-bool Write(const wxString& path, int32_t value) { return WriteRegLong(path, value); }
-bool Write(const wxString& path, bool value) { return WriteRegBool(path, value); }
-bool Write(const wxString& path, double value) { return WriteRegDouble(path, value); }
-bool Write(const wxString& path, float value) { return WriteRegFloat(path, value); }
+bool Write(SettingsFile& file, const wxString& path, int32_t value) { return WriteRegLong(file, path, value); }
+bool Write(SettingsFile& file, const wxString& path, bool value) { return WriteRegBool(file, path, value); }
+bool Write(SettingsFile& file, const wxString& path, double value) { return WriteRegDouble(file, path, value); }
+bool Write(SettingsFile& file, const wxString& path, float value) { return WriteRegFloat(file, path, value); }
 
 } // namespace
 
 void LoadSettings()
 {
+    const SettingsFile file;
     for (const StoredSetting& setting : kSettings)
         std::visit(
-            [&setting](auto* variable) {
+            [&file, &setting](auto* variable) {
                 if constexpr (!std::is_const_v<std::remove_pointer_t<decltype(variable)>>)
                 {
                     auto value = *variable;
-                    if (Read(setting.path, value) && (!setting.usable || setting.usable(value)))
+                    if (Read(file, setting.path, value) && (!setting.usable || setting.usable(value)))
                         *variable = value;
                 }
             },
             setting.variable);
-    CCalculationsSettings::UpdateSettingsTexts();
+    C::UpdateSettingsTexts();
 }
 
 void SaveSettings()
 {
     // A value that cannot be written is left out; the others are still written.
+    SettingsFile file;
     for (const StoredSetting& setting : kSettings)
-        std::visit([&setting](const auto* variable) { Write(setting.path, *variable); }, setting.variable);
+        std::visit([&file, &setting](const auto* variable) { Write(file, setting.path, *variable); },
+                   setting.variable);
+    file.Flush();
 }

@@ -14,16 +14,11 @@ namespace
 
 static_assert(std::is_same_v<int, int32_t>, "int settings are stored as 32-bit integers");
 
-bool WriteText(const wxString& path, const wxString& text)
-{
-    return SettingsFile().Write(path, text);
-}
-
 // The stored text without the blanks around it, or nothing when none is stored.
-std::optional<std::string> ReadText(const wxString& path)
+std::optional<std::string> ReadText(const SettingsFile& file, const wxString& path)
 {
     wxString text;
-    if (!SettingsFile().Read(path, text))
+    if (!file.Read(path, text))
         return std::nullopt;
     return text.Trim(true).Trim(false).utf8_string();
 }
@@ -42,9 +37,9 @@ std::optional<Number> ParseNumber(const std::optional<std::string>& text)
     return number;
 }
 
-std::optional<double> ReadFiniteDouble(const wxString& path)
+std::optional<double> ReadFiniteDouble(const SettingsFile& file, const wxString& path)
 {
-    const std::optional<double> number = ParseNumber<double>(ReadText(path));
+    const std::optional<double> number = ParseNumber<double>(ReadText(file, path));
     if (!number || !std::isfinite(*number))
         return std::nullopt;
     return number;
@@ -72,52 +67,77 @@ bool Assign(const std::optional<T>& read, T& value)
     return read.has_value();
 }
 
+// A write of one value through a file of its own, on disk when it returns.
+template <typename T>
+bool WriteOne(bool (*write)(SettingsFile&, const wxString&, T), const wxString& path, T value)
+{
+    SettingsFile file;
+    return write(file, path, value) && file.Flush();
+}
+
+template <typename T>
+bool ReadOne(bool (*read)(const SettingsFile&, const wxString&, T&), const wxString& path, T& value)
+{
+    return read(SettingsFile(), path, value);
+}
+
 } // namespace
 
-bool WriteRegLong(const wxString& path, int32_t value)
+bool WriteRegLong(SettingsFile& file, const wxString& path, int32_t value)
 {
-    return WriteText(path, wxString::Format("%d", value));
+    return file.Write(path, wxString::Format("%d", value));
 }
 
-bool WriteRegBool(const wxString& path, bool value)
+bool WriteRegBool(SettingsFile& file, const wxString& path, bool value)
 {
-    return WriteRegLong(path, value ? 1 : 0);
+    return WriteRegLong(file, path, value ? 1 : 0);
 }
 
-bool WriteRegDouble(const wxString& path, double value)
+bool WriteRegDouble(SettingsFile& file, const wxString& path, double value)
 {
-    return WriteText(path, GText(value));
+    return file.Write(path, GText(value));
 }
 
-bool WriteRegFloat(const wxString& path, float value)
+bool WriteRegFloat(SettingsFile& file, const wxString& path, float value)
 {
-    return WriteRegDouble(path, value);
+    return WriteRegDouble(file, path, value);
 }
 
-bool ReadRegInt(const wxString& path, int& value)
+bool ReadRegInt(const SettingsFile& file, const wxString& path, int& value)
 {
-    return ReadRegLong(path, value);
+    return ReadRegLong(file, path, value);
 }
 
-bool ReadRegLong(const wxString& path, int32_t& value)
+bool ReadRegLong(const SettingsFile& file, const wxString& path, int32_t& value)
 {
-    return Assign(ParseNumber<int32_t>(ReadText(path)), value);
+    return Assign(ParseNumber<int32_t>(ReadText(file, path)), value);
 }
 
-bool ReadRegBool(const wxString& path, bool& value)
+bool ReadRegBool(const SettingsFile& file, const wxString& path, bool& value)
 {
-    const std::optional<int32_t> number = ParseNumber<int32_t>(ReadText(path));
+    const std::optional<int32_t> number = ParseNumber<int32_t>(ReadText(file, path));
     return Assign(number ? std::optional<bool>(*number != 0) : std::nullopt, value);
 }
 
-bool ReadRegDouble(const wxString& path, double& value)
+bool ReadRegDouble(const SettingsFile& file, const wxString& path, double& value)
 {
-    return Assign(ReadFiniteDouble(path), value);
+    return Assign(ReadFiniteDouble(file, path), value);
 }
 
-bool ReadRegFloat(const wxString& path, float& value)
+bool ReadRegFloat(const SettingsFile& file, const wxString& path, float& value)
 {
-    const std::optional<double> number = ReadFiniteDouble(path);
+    const std::optional<double> number = ReadFiniteDouble(file, path);
     return Assign(number && FitsFloat(*number) ? std::optional<float>(static_cast<float>(*number)) : std::nullopt,
                   value);
 }
+
+bool WriteRegLong(const wxString& path, int32_t value) { return WriteOne<int32_t>(WriteRegLong, path, value); }
+bool WriteRegBool(const wxString& path, bool value) { return WriteOne<bool>(WriteRegBool, path, value); }
+bool WriteRegDouble(const wxString& path, double value) { return WriteOne<double>(WriteRegDouble, path, value); }
+bool WriteRegFloat(const wxString& path, float value) { return WriteOne<float>(WriteRegFloat, path, value); }
+
+bool ReadRegInt(const wxString& path, int& value) { return ReadOne<int>(ReadRegInt, path, value); }
+bool ReadRegLong(const wxString& path, int32_t& value) { return ReadOne<int32_t>(ReadRegLong, path, value); }
+bool ReadRegBool(const wxString& path, bool& value) { return ReadOne<bool>(ReadRegBool, path, value); }
+bool ReadRegDouble(const wxString& path, double& value) { return ReadOne<double>(ReadRegDouble, path, value); }
+bool ReadRegFloat(const wxString& path, float& value) { return ReadOne<float>(ReadRegFloat, path, value); }

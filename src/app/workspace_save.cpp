@@ -11,7 +11,7 @@ ticpp::Element ImageElement(const CImageDocument& document)
 {
     ticpp::Element image("image");
     image.SetAttribute("path", document.GetFilename().utf8_string());
-    for (const ROIData& roi : document.m_ROI_array)
+    for (const ROIData& roi : document.GetROIArray())
     {
         ticpp::Element element("roi");
         element.SetAttribute("l", roi.m_rect.x);

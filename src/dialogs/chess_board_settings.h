@@ -1,17 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "settings/chess_board_settings_values.h"
 
-// The settings of the chessboard test-chart generator (stored under "CBSet").
-class CChessBoardSettings
+// The chessboard test-chart generator with its settings.
+class CChessBoardSettings : public CChessBoardSettingsValues
 {
-public:
-    static double angle; // chart rotation in degrees
-    static int32_t W;    // chart width in pixels
-    static int32_t H;    // chart height in pixels
-    static int32_t cW;   // cells across
-    static int32_t cH;   // cells down
-    static bool antial;  // antialiased cell borders
-    static int32_t dark; // grey level of the dark cells
-    static int32_t hili; // grey level of the light cells
 };

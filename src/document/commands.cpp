@@ -1,5 +1,6 @@
 #include "document/commands.h"
 
+#include "document/document_change.h"
 #include "document/image_document.h"
 
 CDocCommand::CDocCommand(CImageDocument* doc, const wxString& name) : wxCommand(true, name), mp_doc(doc) {}
@@ -11,14 +12,14 @@ void CDocCommand::RestoreList(const std::vector<ROIData>& list)
         mp_doc->SetROIArray(list);
         return;
     }
-    mp_doc->m_ROI_array.clear();
+    mp_doc->EraseAllROIs();
     mp_doc->RecalcSummary();
 }
 
 bool CDocCommand::Finish()
 {
     mp_doc->Modify(true);
-    mp_doc->UpdateAllViews(nullptr, nullptr);
+    mp_doc->NotifyChange(CDocumentChange::ROIList | CDocumentChange::CurrentROI);
     return true;
 }
 
@@ -30,7 +31,6 @@ CROICommand::CROICommand(CImageDocument* doc, const wxString& name, const ROIDat
 
 bool CROICommand::Do()
 {
-    std::vector<ROIData>& list = mp_doc->m_ROI_array;
     if (m_old_rect.IsEmpty())
     {
         wxASSERT(mp_doc->GetROINumber() == m_num && !m_new_rect.IsEmpty());
@@ -39,39 +39,25 @@ bool CROICommand::Do()
     else
     {
         wxASSERT(mp_doc->GetROINumber() > m_num && !m_old_rect.IsEmpty());
-        if (m_num >= 0 && m_num < mp_doc->GetROINumber())
-        {
-            list.erase(list.begin() + m_num);
-            mp_doc->RecalcSummary(); // the readers of the current index clamp it
-        }
+        mp_doc->EraseROIAt(m_num);
     }
     return Finish();
 }
 
 bool CROICommand::Undo()
 {
-    std::vector<ROIData>& list = mp_doc->m_ROI_array;
     if (m_old_rect.IsEmpty())
     {
         wxASSERT(mp_doc->GetROINumber() == m_num + 1 && !m_new_rect.IsEmpty());
-        if (!list.empty())
-        {
-            list.pop_back();
-            mp_doc->RecalcSummary();
-            if (mp_doc->ClampCurrentROI())
-                mp_doc->SetEdgeImage(list[mp_doc->m_cur_ROI].m_rect);
-        }
+        // Undoing an add takes the last ROI away; only when the current one went with it
+        // is another one's sub-image cut.
+        if (mp_doc->EraseROIAt(mp_doc->GetROINumber() - 1))
+            mp_doc->SetEdgeImage(mp_doc->GetCurrentROIRect());
     }
     else
     {
         wxASSERT(mp_doc->GetROINumber() >= m_num && !m_old_rect.IsEmpty());
-        if (m_num >= 0 && m_num <= mp_doc->GetROINumber())
-        {
-            list.insert(list.begin() + m_num, m_old_rect);
-            mp_doc->RecalcSummary();
-            mp_doc->m_cur_ROI = m_num;
-            mp_doc->SetEdgeImage(m_old_rect.m_rect);
-        }
+        mp_doc->InsertROIAt(m_num, m_old_rect);
     }
     return Finish();
 }
@@ -84,7 +70,7 @@ CEraseAllAndSetCommand::CEraseAllAndSetCommand(CImageDocument* doc, const wxStri
 
 bool CEraseAllAndSetCommand::Do()
 {
-    mp_doc->m_ROI_array.clear();
+    mp_doc->EraseAllROIs();
     mp_doc->AddROI(m_new_rect); // the one ROI becomes current
     return Finish();
 }
@@ -105,11 +91,7 @@ CSetNewROIArrayCommand::CSetNewROIArrayCommand(CImageDocument* doc, const wxStri
 bool CSetNewROIArrayCommand::Do()
 {
     mp_doc->SetROIArray(m_new_array);
-    if (!mp_doc->m_ROI_array.empty())
-    {
-        mp_doc->m_cur_ROI = mp_doc->GetROINumber() - 1;
-        mp_doc->SetEdgeImage(mp_doc->m_ROI_array.back().m_rect);
-    }
+    mp_doc->SetCurrentROI(mp_doc->GetROINumber() - 1); // nothing without ROIs
     return Finish();
 }
 
@@ -126,7 +108,7 @@ CEraseAllCommand::CEraseAllCommand(CImageDocument* doc, const wxString& name, co
 
 bool CEraseAllCommand::Do()
 {
-    mp_doc->m_ROI_array.clear();
+    mp_doc->EraseAllROIs();
     return Finish();
 }
 

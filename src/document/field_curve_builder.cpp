@@ -1,8 +1,8 @@
 #include "document/field_curve_builder.h"
 
-#include "document/frequency_bin.h"
 #include "document/image_document.h"
 #include "engine/color_convert.h"
+#include "engine/frequency_bin.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/field_curve.h"
+#include "engine/field_curve.h"
 
 #include <vector>
 

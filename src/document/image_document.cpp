@@ -1,15 +1,16 @@
 #include "document/image_document.h"
 
-#include "dialogs/calculations_settings.h"
+#include "document/document_change.h"
 #include "document/exif_data.h"
 #include "document/image_loader.h"
+#include "settings/calculations_settings_values.h"
 
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CImageDocument, wxDocument);
 
-CImageDocument::CImageDocument() : m_desharp(CCalculationsSettings::DefaultDesharp)
+CImageDocument::CImageDocument() : m_desharp(CCalculationsSettingsValues::DefaultDesharp)
 {
     wxDocument::SetCommandProcessor(OnCreateCommandProcessor());
 }
@@ -39,7 +40,7 @@ bool CImageDocument::OnOpenDocument(const wxString& path)
         exif->m_pixel_y = mp_image->GetHeight();
     mp_exif = std::move(exif);
 
-    UpdateAllViews(nullptr, this);
+    NotifyChange(CDocumentChange::Everything);
     return true;
 }
 
@@ -52,11 +53,11 @@ wxString CImageDocument::GetDisplayName() const
 
 double CImageDocument::GetSensorWidth() const
 {
-    if (CCalculationsSettings::mUseEXIFData && mp_exif)
+    if (CCalculationsSettingsValues::mUseEXIFData && mp_exif)
     {
         const double width = mp_exif->GetSensorWidth();
         if (width > 0)
             return width;
     }
-    return CCalculationsSettings::mSensorWidth;
+    return CCalculationsSettingsValues::mSensorWidth;
 }

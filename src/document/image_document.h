@@ -1,7 +1,9 @@
 #pragma once
 
-#include "document/field_curve.h"
 #include "document/roi_data.h"
+#include "engine/field_curve.h"
+#include "engine/measurement_parameters.h"
+#include "settings/document_settings_values.h"
 
 #include <wx/cmdproc.h>
 #include <wx/docview.h>
@@ -16,8 +18,11 @@ class icolor_convert;
 // The document of one still image: the image, its EXIF data, the measured ROIs with the
 // current one and its cut-out sub-image, the mean of all ROIs and six MTF field curves.
 // The ROI list changes only through the undoable commands, submitted to the document's
-// command processor by the Submit operations. Views and panels read the members directly.
-class CImageDocument : public wxDocument
+// command processor by the Submit operations; they and the views change the document only
+// through its named operations, which keep the current index inside the list whenever the
+// list holds ROIs. Views and panels read it through the const accessors, which never write.
+// The stored display settings m_level, m_cpp, m_rise and m_use_mean_data come from the base.
+class CImageDocument : public wxDocument, public CDocumentSettingsValues
 {
 public:
     CImageDocument();
@@ -38,33 +43,71 @@ public:
     // The file name for titles, with the ROI count when there are ROIs: "chart.jpg [3 ROI]".
     virtual wxString GetDisplayName() const;
 
+    // The image (RGB; null until opened), the current ROI's sub-image cut out of it, and the
+    // rectangle that sub-image shows.
+    const wxImage* GetImage() const { return mp_image.get(); }
+    const wxImage& GetROIImage() const { return mp_ROI_image; }
+    const wxRect& GetEdgeRect() const { return m_edge_rect; }
+
+    // The ROIs in order of creation, and the mean of them all.
+    const std::vector<ROIData>& GetROIArray() const { return m_ROI_array; }
     int GetROINumber() const { return static_cast<int>(m_ROI_array.size()); }
+    const ROIData& GetMeanROI() const { return m_mean_ROI; }
+    // The index of the current ROI in the list; -1 without ROIs.
+    int GetCurrentROIIndex() const { return m_ROI_array.empty() ? -1 : m_cur_ROI; }
     // The current ROI's rectangle; a zero rectangle without ROIs.
-    wxRect GetCurrentROIRect();
+    wxRect GetCurrentROIRect() const;
     // The mean ROI when m_use_mean_data is set, else the current ROI; with no ROIs an empty
     // record whatever the setting.
-    const ROIData& GetCurrentROI();
+    const ROIData& GetCurrentROI() const;
     // The curves of GetCurrentROI; null when there are no ROIs.
-    std::shared_ptr<const CChromaticData> GetCurrentCurves();
+    std::shared_ptr<const CChromaticData> GetCurrentCurves() const;
+
+    // The MTF against the relative distance from the image centre at 10 and 30 cycles per
+    // millimetre, over all ROIs and over those with a horizontal or a vertical edge.
+    const CFieldCurve& GetFieldCurve10() const { return m_field_curve10; }
+    const CFieldCurve& GetFieldCurve30() const { return m_field_curve30; }
+    const CFieldCurve& GetFieldCurve10H() const { return m_field_curve10_h; }
+    const CFieldCurve& GetFieldCurve10V() const { return m_field_curve10_v; }
+    const CFieldCurve& GetFieldCurve30H() const { return m_field_curve30_h; }
+    const CFieldCurve& GetFieldCurve30V() const { return m_field_curve30_v; }
+
+    // Replaces the image (a video's new frame); with ROIs, the current ROI's sub-image is cut
+    // again from the new pixels.
+    void SetImage(std::unique_ptr<wxImage> image);
     // Makes the next ROI current, after the last the first, and updates the views.
     void NavigateNext();
-    // Brings m_cur_ROI into the list (an index past the end, or -1, becomes the last);
-    // true when it changed. Every reader of the index does this first.
-    bool ClampCurrentROI();
-    // Cuts r out of the image into mp_ROI_image; false, changing nothing, when r is empty
+    // Makes ROI index current (an index outside the list, -1 included, means the last) and
+    // cuts its sub-image; nothing without ROIs. The views are not updated.
+    void SetCurrentROI(int index);
+    // Cuts r out of the image into the sub-image; false, changing nothing, when r is empty
     // or not wholly inside the image.
     bool SetEdgeImage(const wxRect& r);
 
-    // List operations of the commands. AddROI appends and makes the new ROI current;
-    // SetROIArray replaces the list unless the new one is empty. Both rebuild the summary.
+    // List operations of the commands; each but EraseAllROIs rebuilds the summary, and an
+    // index outside the range given changes nothing. AddROI appends and InsertROIAt inserts
+    // before index (0 .. count); both make the new ROI current and cut its sub-image.
     void AddROI(const ROIData& roi);
+    void InsertROIAt(int index, const ROIData& roi);
+    // Removes ROI index (0 .. count - 1). The current index stays where it was unless it
+    // fell off the end, then it becomes the last; true when it moved. No sub-image is cut.
+    bool EraseROIAt(int index);
+    // Removes every ROI. The mean ROI and the field curves are left as they were (nothing
+    // reads them without ROIs), and so is the current index, for a list that comes back.
+    void EraseAllROIs();
+    // Replaces the list unless the new one is empty, keeps the current index inside it and
+    // cuts its sub-image.
     void SetROIArray(const std::vector<ROIData>& list);
     // Rebuilds the mean ROI and the six field curves from the list.
     void RecalcSummary();
-    // The mean curves of the list (null for an empty list) and the sum of the noise blocks
-    // added to noise, then divided by the count. ROIs whose bin count or ESF range differs
-    // from the first one's (measured before a change of Subsampling) are left out.
-    static std::unique_ptr<CChromaticData> AverageROIs(const std::vector<ROIData>& list, EdgeNoiseData& noise);
+    // Tells the views what changed (CDocumentChange::What flags).
+    void NotifyChange(unsigned what);
+    // The mean curves of the list (null for an empty list), their derived curves computed with
+    // parameters, and the sum of the noise blocks added to noise, then divided by the count.
+    // ROIs whose bin count or ESF range differs from the first one's (measured before a change
+    // of Subsampling) are left out.
+    static std::unique_ptr<CChromaticData> AverageROIs(const std::vector<ROIData>& list, EdgeNoiseData& noise,
+                                                       const MeasurementParameters& parameters);
 
     // Millimetres: from the EXIF data when that is wanted and known, else the setting.
     double GetSensorWidth() const;
@@ -88,8 +131,8 @@ public:
     // The camera data in seven lines, "N/A" for what is unknown.
     wxString GetExifText() const;
     // Position and edge quality of the current ROI; empty without ROIs or in mean mode.
-    wxString GetROIPositionText();
-    wxString GetEdgeInfoText();
+    wxString GetROIPositionText() const;
+    wxString GetEdgeInfoText() const;
 
     // Extremes over the ROI list (never the mean ROI) that scale the plots.
     double GetMaxMTFPeak() const; // -100 without ROIs
@@ -111,30 +154,30 @@ public:
     // SubmitAdd that answers false for any failure instead of throwing.
     bool TrySubmitAdd(const wxRect& rect);
 
-    std::unique_ptr<wxImage> mp_image; // RGB; null until opened
-    wxImage mp_ROI_image;              // m_edge_rect cut out of mp_image
-    wxRect m_edge_rect;
-    wxString m_file_name;              // name and extension, no folder
-    double m_desharp;                  // de-sharp value of every measurement of this document
+    wxString m_file_name; // name and extension, no folder
+    double m_desharp;     // de-sharp value of every measurement of this document
     std::shared_ptr<const CExifData> mp_exif;
-    ROIData m_mean_ROI;
-    std::vector<ROIData> m_ROI_array;  // in order of creation
-    CFieldCurve m_field_curve10;       // 10 c/mm, all ROIs
-    CFieldCurve m_field_curve30;       // 30 c/mm, all ROIs
-    CFieldCurve m_field_curve10_h;     // ROIs with a horizontal edge
-    CFieldCurve m_field_curve10_v;     // ROIs with a vertical edge
-    CFieldCurve m_field_curve30_h;
-    CFieldCurve m_field_curve30_v;
-    int m_cur_ROI = -1;
 
-    static int m_level;          // MTF level in per cent of the level slider
-    static double m_cpp;         // frequency in cycles per pixel of the "MTF at" read-out
-    static int m_rise;           // lower level in per cent of the user rise distance
-    static bool m_use_mean_data; // show the mean of all ROIs instead of the current ROI
     static const icolor_convert* m_channel; // channel of the read-outs, plots and navigation
 
 private:
     void Submit(wxCommand* command);
+    // Brings m_cur_ROI into a list that holds ROIs (an index outside it becomes the last);
+    // true when it moved.
+    bool KeepCurrentROIInList();
+
+    std::unique_ptr<wxImage> mp_image;
+    wxImage mp_ROI_image; // m_edge_rect cut out of mp_image
+    wxRect m_edge_rect;
+    ROIData m_mean_ROI;
+    std::vector<ROIData> m_ROI_array;
+    CFieldCurve m_field_curve10;   // 10 c/mm, all ROIs
+    CFieldCurve m_field_curve30;   // 30 c/mm, all ROIs
+    CFieldCurve m_field_curve10_h; // ROIs with a horizontal edge
+    CFieldCurve m_field_curve10_v; // ROIs with a vertical edge
+    CFieldCurve m_field_curve30_h;
+    CFieldCurve m_field_curve30_v;
+    int m_cur_ROI = -1; // inside the list whenever it holds ROIs; kept as it was while it is empty
 
     wxDECLARE_DYNAMIC_CLASS(CImageDocument);
 };

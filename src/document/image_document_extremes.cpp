@@ -1,5 +1,6 @@
 #include "document/image_document.h"
 
+#include "document/document_change.h"
 #include "document/document_host.h"
 
 #include <algorithm>
@@ -34,13 +35,11 @@ int FindMTF50(const std::vector<ROIData>& rois, Beats beats)
 // Makes ROI index current outside mean mode and shows it 1:1, centred, in the active view.
 void ShowROI(CImageDocument& doc, int index)
 {
-    doc.m_cur_ROI = index;
-    doc.ClampCurrentROI();
-    const wxRect r = doc.m_ROI_array[doc.m_cur_ROI].m_rect;
-    doc.SetEdgeImage(r);
+    doc.SetCurrentROI(index);
+    const wxRect r = doc.GetCurrentROIRect();
     CImageDocument::m_use_mean_data = false;
     GetDocumentHost().CentreActiveView(wxPoint((2 * r.x + r.width - 1) / 2, (2 * r.y + r.height - 1) / 2));
-    doc.UpdateAllViews(nullptr, nullptr);
+    doc.NotifyChange(CDocumentChange::CurrentROI | CDocumentChange::Settings);
 }
 
 } // namespace

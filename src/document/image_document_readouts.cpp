@@ -1,8 +1,8 @@
 #include "document/image_document.h"
 
-#include "dialogs/calculations_settings.h"
 #include "document/result_values.h"
 #include "platform/c_format.h"
+#include "settings/calculations_settings_values.h"
 
 namespace
 {
@@ -29,15 +29,15 @@ wxString RiseText(const CImageDocument& doc, int low, int high, double r)
 
 int CImageDocument::GetPictureWidth() const
 {
-    if (CCalculationsSettings::Initial_W != 0)
-        return CCalculationsSettings::Initial_W;
+    if (CCalculationsSettingsValues::Initial_W != 0)
+        return CCalculationsSettingsValues::Initial_W;
     return mp_image ? mp_image->GetWidth() : 0;
 }
 
 int CImageDocument::GetPictureHeight() const
 {
-    if (CCalculationsSettings::Initial_H != 0)
-        return CCalculationsSettings::Initial_H;
+    if (CCalculationsSettingsValues::Initial_H != 0)
+        return CCalculationsSettingsValues::Initial_H;
     return mp_image ? mp_image->GetHeight() : 0;
 }
 
@@ -50,7 +50,7 @@ wxString CImageDocument::GetMTFText(const std::shared_ptr<const CChromaticData>&
 {
     if (!curves)
         return wxString();
-    return FrequencyText(*this, "MTF%d: %.3f c/p (%.1f LPH, %.1f c/mm)", CCalculationsSettings::DefaultMTF,
+    return FrequencyText(*this, "MTF%d: %.3f c/p (%.1f LPH, %.1f c/mm)", CCalculationsSettingsValues::DefaultMTF,
                          GetDefaultMTFFreq(*curves));
 }
 
@@ -58,7 +58,7 @@ wxString CImageDocument::GetMTFPText(const std::shared_ptr<const CChromaticData>
 {
     if (!curves)
         return wxString();
-    return FrequencyText(*this, "MTF%dP: %.3f c/p (%.1f LPH, %.1f c/mm)", CCalculationsSettings::DefaultMTF,
+    return FrequencyText(*this, "MTF%dP: %.3f c/p (%.1f LPH, %.1f c/mm)", CCalculationsSettingsValues::DefaultMTF,
                          GetDefaultMTFPFreq(*curves));
 }
 

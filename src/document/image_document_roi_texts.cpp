@@ -2,7 +2,7 @@
 
 #include "platform/c_format.h"
 
-wxString CImageDocument::GetROIPositionText()
+wxString CImageDocument::GetROIPositionText() const
 {
     if (m_ROI_array.empty() || m_use_mean_data)
         return wxString();
@@ -12,7 +12,7 @@ wxString CImageDocument::GetROIPositionText()
     return wxString::FromUTF8(FormatC("ROI: %s, %.1f%% from center", letters, edge.m_center_dist_rel * 100));
 }
 
-wxString CImageDocument::GetEdgeInfoText()
+wxString CImageDocument::GetEdgeInfoText() const
 {
     if (m_ROI_array.empty() || m_use_mean_data)
         return wxString();

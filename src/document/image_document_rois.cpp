@@ -1,45 +1,63 @@
 #include "document/image_document.h"
 
+#include "document/document_change.h"
+
 #include <wx/log.h>
 
 #include <cstdint>
 
-wxRect CImageDocument::GetCurrentROIRect()
+wxRect CImageDocument::GetCurrentROIRect() const
 {
     if (m_ROI_array.empty())
         return wxRect();
-    ClampCurrentROI();
     return m_ROI_array[m_cur_ROI].m_rect;
 }
 
-const ROIData& CImageDocument::GetCurrentROI()
+const ROIData& CImageDocument::GetCurrentROI() const
 {
     static const ROIData no_roi;
     if (m_ROI_array.empty())
         return no_roi;
     if (m_use_mean_data)
         return m_mean_ROI;
-    ClampCurrentROI();
     return m_ROI_array[m_cur_ROI];
 }
 
-std::shared_ptr<const CChromaticData> CImageDocument::GetCurrentCurves()
+std::shared_ptr<const CChromaticData> CImageDocument::GetCurrentCurves() const
 {
     return GetCurrentROI().mp_chromatic;
+}
+
+void CImageDocument::SetImage(std::unique_ptr<wxImage> image)
+{
+    mp_image = std::move(image);
+    if (m_ROI_array.empty())
+        return;
+    // The rectangle may be the same, with other pixels under it: force the cut.
+    m_edge_rect = wxRect();
+    SetEdgeImage(GetCurrentROIRect());
 }
 
 void CImageDocument::NavigateNext()
 {
     if (m_ROI_array.empty())
         return;
-    m_cur_ROI = (m_cur_ROI + 1) % GetROINumber();
-    ClampCurrentROI();
-    SetEdgeImage(m_ROI_array[m_cur_ROI].m_rect);
-    UpdateAllViews(nullptr, nullptr);
+    SetCurrentROI((m_cur_ROI + 1) % GetROINumber());
+    NotifyChange(CDocumentChange::CurrentROI);
 }
 
-bool CImageDocument::ClampCurrentROI()
+void CImageDocument::SetCurrentROI(int index)
 {
+    if (m_ROI_array.empty())
+        return;
+    m_cur_ROI = index;
+    KeepCurrentROIInList();
+    SetEdgeImage(m_ROI_array[m_cur_ROI].m_rect);
+}
+
+bool CImageDocument::KeepCurrentROIInList()
+{
+    // Compared as unsigned, -1 lies outside the list too.
     if (m_ROI_array.empty() || static_cast<unsigned>(m_cur_ROI) < m_ROI_array.size())
         return false;
     m_cur_ROI = GetROINumber() - 1;
@@ -62,10 +80,31 @@ bool CImageDocument::SetEdgeImage(const wxRect& r)
 
 void CImageDocument::AddROI(const ROIData& roi)
 {
-    m_ROI_array.push_back(roi);
+    InsertROIAt(GetROINumber(), roi);
+}
+
+void CImageDocument::InsertROIAt(int index, const ROIData& roi)
+{
+    if (index < 0 || index > GetROINumber())
+        return;
+    m_ROI_array.insert(m_ROI_array.begin() + index, roi);
     RecalcSummary();
-    m_cur_ROI = GetROINumber() - 1;
+    m_cur_ROI = index;
     SetEdgeImage(roi.m_rect);
+}
+
+bool CImageDocument::EraseROIAt(int index)
+{
+    if (index < 0 || index >= GetROINumber())
+        return false;
+    m_ROI_array.erase(m_ROI_array.begin() + index);
+    RecalcSummary();
+    return KeepCurrentROIInList();
+}
+
+void CImageDocument::EraseAllROIs()
+{
+    m_ROI_array.clear();
 }
 
 void CImageDocument::SetROIArray(const std::vector<ROIData>& list)
@@ -74,6 +113,12 @@ void CImageDocument::SetROIArray(const std::vector<ROIData>& list)
         return;
     m_ROI_array = list;
     RecalcSummary();
-    ClampCurrentROI();
+    KeepCurrentROIInList();
     SetEdgeImage(m_ROI_array[m_cur_ROI].m_rect);
+}
+
+void CImageDocument::NotifyChange(unsigned what)
+{
+    CDocumentChange change(what);
+    UpdateAllViews(nullptr, &change);
 }

@@ -2,6 +2,7 @@
 
 #include "document/commands.h"
 #include "document/document_host.h"
+#include "document/measurement_settings.h"
 #include "document/roi_all_progress.h"
 #include "document/roi_autodetect.h"
 #include "document/roi_measurement.h"
@@ -29,12 +30,16 @@ void CImageDocument::SubmitAutoDetect()
 
 void CImageDocument::SubmitRecalculateAll()
 {
+    // The settings are read once for every ROI.
     std::vector<ROIData> recalculated;
+    SetLuminanceWeightsFromSettings();
+    const MeasurementParameters parameters = MeasurementParametersFromSettings(m_desharp);
+    const ImagePixels pixels = GetImagePixels(*mp_image);
     for (const ROIData& roi : m_ROI_array)
     {
         try
         {
-            recalculated.push_back(MakeROIData(*mp_image, m_desharp, roi.m_rect, mp_exif));
+            recalculated.push_back(MakeROIData(pixels, parameters, roi.m_rect, mp_exif));
         }
         catch (...)
         {
@@ -68,7 +73,6 @@ bool CImageDocument::SubmitDelCurrent()
 {
     if (m_ROI_array.empty())
         return false;
-    ClampCurrentROI();
     wxLogDebug("SubmitDelCurrent %d", m_cur_ROI);
     Submit(new CROICommand(this, "Delete ROI", m_ROI_array[m_cur_ROI], ROIData(), m_cur_ROI));
     return true;

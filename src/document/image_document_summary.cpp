@@ -1,19 +1,24 @@
 #include "document/image_document.h"
 
-#include "dialogs/calculations_settings.h"
-#include "document/edge_noise_arithmetic.h"
 #include "document/field_curve_builder.h"
+#include "document/measurement_settings.h"
+#include "engine/edge_noise_arithmetic.h"
+#include "settings/calculations_settings_values.h"
 
 void CImageDocument::RecalcSummary()
 {
     EdgeNoiseData noise{};
-    std::unique_ptr<CChromaticData> curves = AverageROIs(m_ROI_array, noise);
+    // The mean is smoothed with the setting, not with the document's own de-sharp value.
+    const MeasurementParameters parameters =
+        MeasurementParametersFromSettings(CCalculationsSettingsValues::DefaultDesharp);
+    std::unique_ptr<CChromaticData> curves = AverageROIs(m_ROI_array, noise, parameters);
     m_mean_ROI.SetMeasurement(wxRect(), std::move(curves), std::make_unique<EdgeGlobalData>(), noise, mp_exif);
     BuildFieldCurves(*this, m_ROI_array, &m_field_curve10, &m_field_curve10_h, &m_field_curve10_v, &m_field_curve30,
                      &m_field_curve30_h, &m_field_curve30_v);
 }
 
-std::unique_ptr<CChromaticData> CImageDocument::AverageROIs(const std::vector<ROIData>& list, EdgeNoiseData& noise)
+std::unique_ptr<CChromaticData> CImageDocument::AverageROIs(const std::vector<ROIData>& list, EdgeNoiseData& noise,
+                                                            const MeasurementParameters& parameters)
 {
     if (list.empty())
         return nullptr;
@@ -38,8 +43,6 @@ std::unique_ptr<CChromaticData> CImageDocument::AverageROIs(const std::vector<RO
     }
     *mean /= taken;
     noise /= taken;
-    mean->ComputeCurves(CCalculationsSettings::DifferenceSheme, CCalculationsSettings::HammingOn,
-                        CCalculationsSettings::HammingR, CCalculationsSettings::DFTCorrection,
-                        CCalculationsSettings::DefaultDesharp);
+    mean->ComputeCurves(parameters);
     return mean;
 }

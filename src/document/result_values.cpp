@@ -1,19 +1,19 @@
 #include "document/result_values.h"
 
-#include "dialogs/calculations_settings.h"
-#include "document/frequency_bin.h"
 #include "document/image_document.h"
 #include "engine/chromatic_data.h"
 #include "engine/color_convert.h"
+#include "engine/frequency_bin.h"
+#include "settings/calculations_settings_values.h"
 
 double GetDefaultMTFFreq(const CChromaticData& c)
 {
-    return c.GetMTFFrequency(CCalculationsSettings::DefaultMTF / 100.0, CImageDocument::m_channel);
+    return c.GetMTFFrequency(CCalculationsSettingsValues::DefaultMTF / 100.0, CImageDocument::m_channel);
 }
 
 double GetDefaultMTFPFreq(const CChromaticData& c)
 {
-    return c.GetMTFPFrequency(CCalculationsSettings::DefaultMTF / 100.0, CImageDocument::m_channel);
+    return c.GetMTFPFrequency(CCalculationsSettingsValues::DefaultMTF / 100.0, CImageDocument::m_channel);
 }
 
 double GetUserMTFFreq(const CChromaticData& c)

@@ -113,9 +113,10 @@ void FillMeasurementRecord(const wxString& name, const ROIData& roi, const wxSiz
 
 std::vector<ResultRecord> MakeResultRecords(const CImageDocument& doc)
 {
-    const wxSize image_size = doc.mp_image ? doc.mp_image->GetSize() : wxSize(0, 0);
-    std::vector<ResultRecord> rows(doc.m_ROI_array.size());
+    const wxSize image_size = doc.GetImage() ? doc.GetImage()->GetSize() : wxSize(0, 0);
+    const std::vector<ROIData>& rois = doc.GetROIArray();
+    std::vector<ResultRecord> rows(rois.size());
     for (size_t k = 0; k < rows.size(); ++k)
-        FillMeasurementRecord(doc.m_file_name, doc.m_ROI_array[k], image_size, rows[k]);
+        FillMeasurementRecord(doc.m_file_name, rois[k], image_size, rows[k]);
     return rows;
 }

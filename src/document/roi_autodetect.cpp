@@ -1,7 +1,6 @@
 #include "document/roi_autodetect.h"
 
-#include "dialogs/auto_roi_settings.h"
-#include "dialogs/calculations_settings.h"
+#include "document/measurement_settings.h"
 #include "document/roi_measurement.h"
 #include "engine/roi_detector.h"
 
@@ -9,36 +8,26 @@
 #include <iterator>
 #include <tuple>
 
-namespace
+std::vector<ROIBox> DetectROIBoxes(const wxImage& image, const MeasurementParameters& parameters,
+                                   IProgress* progress)
 {
-
-// The detector looks for edges tilted by AngleTol degrees around this.
-constexpr double kNominalAngle = 5.0;
-
-} // namespace
-
-std::vector<ROIBox> DetectROIBoxes(const wxImage& image, IProgress* progress)
-{
-    using S = CCalculationsSettings;
-    using A = CAutoROISettings;
     const ImagePixels pixels = GetImagePixels(image);
     std::vector<ROIBox> boxes;
     if (!pixels.data)
         return boxes;
     // The detector's window measurements read them as well: the same weights as the ROIs'.
     SetLuminanceWeightsFromSettings();
-    DetectROIs(pixels.data, pixels.width, pixels.height, A::MinDist, A::MaxDist, A::EdgeOrient,
-               kNominalAngle - A::AngleTol, kNominalAngle + A::AngleTol, MeasurementBinCount(), kESFRangeMin,
-               kESFRangeMax, S::Interpolation, S::LinearRegression, S::DFTCorrection, S::EdgeDetection,
-               S::DifferenceSheme, S::LSFMaxAlign, S::HammingOn, S::HammingR, S::DefaultGamma, boxes, progress);
+    DetectROIs(pixels.data, pixels.width, pixels.height, ROISearchFromSettings(), parameters, boxes, progress);
     return boxes;
 }
 
 void DetectAndMeasureROIs(const wxImage& image, std::vector<ROIData>& found, double desharp,
                           std::shared_ptr<const CExifData> exif, IProgress* progress)
 {
-    const std::vector<ROIBox> candidates = DetectROIBoxes(image, progress);
-    std::vector<ROIData> measured = MeasureFoundROIs(image, candidates, desharp, exif);
+    // The settings are read once, for the detector and for every measurement of its rectangles.
+    const MeasurementParameters parameters = MeasurementParametersFromSettings(desharp);
+    const std::vector<ROIBox> candidates = DetectROIBoxes(image, parameters, progress);
+    std::vector<ROIData> measured = MeasureFoundROIs(image, candidates, parameters, exif);
     found.insert(found.end(), std::make_move_iterator(measured.begin()), std::make_move_iterator(measured.end()));
     if (progress)
         progress->SetPositionFormat(0, "Finished, found %d ROI", static_cast<int>(found.size()));
@@ -49,7 +38,8 @@ void DetectAndMeasureROIs(const wxImage& image, std::vector<ROIData>& found, dou
     });
 }
 
-std::vector<ROIData> MeasureFoundROIs(const wxImage& image, const std::vector<ROIBox>& boxes, double desharp,
+std::vector<ROIData> MeasureFoundROIs(const wxImage& image, const std::vector<ROIBox>& boxes,
+                                      const MeasurementParameters& parameters,
                                       const std::shared_ptr<const CExifData>& exif)
 {
     std::vector<ROIData> found;
@@ -64,7 +54,8 @@ std::vector<ROIData> MeasureFoundROIs(const wxImage& image, const std::vector<RO
         const ROIBox& box = boxes[i];
         try
         {
-            ROIData roi = MakeROIData(pixels, desharp, wxRect(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0), exif);
+            const wxRect rect(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+            ROIData roi = MakeROIData(pixels, parameters, rect, exif);
 #pragma omp critical
             found.push_back(std::move(roi));
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/roi_data.h"
+#include "engine/measurement_parameters.h"
 #include "engine/roi_box.h"
 
 #include <wx/image.h>
@@ -17,11 +18,13 @@ class IProgress;
 void DetectAndMeasureROIs(const wxImage& image, std::vector<ROIData>& found, double desharp,
                           std::shared_ptr<const CExifData> exif, IProgress* progress);
 
-// The automatic detector's rectangles of an image with the auto-ROI and calculation settings;
-// none for an invalid image. progress may be null.
-std::vector<ROIBox> DetectROIBoxes(const wxImage& image, IProgress* progress);
+// The automatic detector's rectangles of an image with the auto-ROI settings and the
+// calculation settings of parameters; none for an invalid image. progress may be null.
+std::vector<ROIBox> DetectROIBoxes(const wxImage& image, const MeasurementParameters& parameters,
+                                   IProgress* progress);
 
-// Measures the detector's rectangles in parallel; a rectangle that does not measure is left
-// out silently. The records come in no particular order.
-std::vector<ROIData> MeasureFoundROIs(const wxImage& image, const std::vector<ROIBox>& boxes, double desharp,
+// Measures the detector's rectangles with parameters in parallel; a rectangle that does not
+// measure is left out silently. The records come in no particular order.
+std::vector<ROIData> MeasureFoundROIs(const wxImage& image, const std::vector<ROIBox>& boxes,
+                                      const MeasurementParameters& parameters,
                                       const std::shared_ptr<const CExifData>& exif);

@@ -1,5 +1,7 @@
 #include "document/video_document.h"
 
+#include "document/document_change.h"
+
 #include <wx/debug.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -16,10 +18,10 @@ bool CVideoDocument::OnOpenDocument(const wxString& path)
     if (m_player.Open(std::string(path.fn_str())) < 0)
         return false;
     m_file_name = wxFileName(path).GetFullName();
-    mp_image = std::make_unique<wxImage>(1, 1);
+    SetImage(std::make_unique<wxImage>(1, 1));
     if (!UpdateFrame())
         return false;
-    UpdateAllViews(nullptr, this);
+    NotifyChange(CDocumentChange::Everything);
     return true;
 }
 
@@ -34,15 +36,10 @@ bool CVideoDocument::UpdateFrame()
         return false;
     }
 
-    mp_image = std::make_unique<wxImage>(frame.width, frame.height, false);
-    std::memcpy(mp_image->GetData(), frame.rgb.data(), frame.rgb.size());
-    UpdateAllViews(nullptr, this);
-    if (!m_ROI_array.empty())
-    {
-        // The rectangle has not changed, only the pixels under it: force the cut.
-        m_edge_rect = wxRect();
-        SetEdgeImage(GetCurrentROIRect());
-    }
+    auto image = std::make_unique<wxImage>(frame.width, frame.height, false);
+    std::memcpy(image->GetData(), frame.rgb.data(), frame.rgb.size());
+    SetImage(std::move(image)); // the current ROI's sub-image is cut from the new frame
+    NotifyChange(CDocumentChange::Image);
     return true;
 }
 

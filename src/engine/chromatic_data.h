@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/measurement_parameters.h"
 #include "engine/rgb_triple.h"
 
 #include <vector>
@@ -24,6 +25,8 @@ public:
     // channel's ESF has equal first and last bins (before or after the smoothing) and so
     // cannot be normalised.
     bool ComputeCurves(int DifferenceSheme, bool HammingOn, double HammingR, bool DFTCorrection, double Desharp);
+    // The same with the difference scheme, window, correction and smoothing of parameters.
+    bool ComputeCurves(const MeasurementParameters& parameters);
 
     // Builds the process-wide Fourier tables for this record's bin count unless they fit.
     void PrepareDFTTables() const;

@@ -166,3 +166,9 @@ bool CChromaticData::ComputeCurves(int DifferenceSheme, bool HammingOn, double H
     FindMTFPeaks(*this);
     return true;
 }
+
+bool CChromaticData::ComputeCurves(const MeasurementParameters& parameters)
+{
+    return ComputeCurves(parameters.DifferenceSheme, parameters.HammingOn, parameters.HammingR,
+                         parameters.DFTCorrection, parameters.Desharp);
+}

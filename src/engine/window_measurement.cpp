@@ -3,7 +3,6 @@
 #include "engine/auto_roi_detector.h"
 #include "engine/chromatic_data.h"
 #include "engine/edge_measurement.h"
-#include "engine/edge_noise_data.h"
 #include "engine/parallel_errors.h"
 
 #include <algorithm>
@@ -16,11 +15,6 @@ namespace
 // Degrees to radians as the angle range has always been converted: 57.29, not 180 / pi.
 constexpr double kDegreesPerRadian = 57.29;
 
-// Strict edge test and tight fit: only clean, complete edges become ROIs.
-constexpr int kStrictQuality = 100;
-constexpr unsigned kMaxCut = 0;
-constexpr double kMaxSD = 0.2;
-
 // The measured edge direction of a window, or none when the window is no hit.
 enum class HitKind
 {
@@ -29,28 +23,15 @@ enum class HitKind
     Vertical
 };
 
-HitKind MeasureWindow(const uint8_t* data, int width, int x, int y, const WindowMeasurement& s)
+HitKind MeasureWindow(const uint8_t* data, int width, int x, int y, const MeasurementParameters& window)
 {
     const unsigned size = CAutoROIDetector::kWindowSize;
-    float angle = 0.0f;
-    double edge_start[2] = {0.0, 0.0};
-    double edge_end[2] = {0.0, 0.0};
-    float cut = 0.0f;
-    double sd = 0.0;
-    EdgeNoiseData noise;
-    int orientation = 0;
-    int overexposed = 0;
-    int underexposed = 0;
-    const std::unique_ptr<CChromaticData> record(MeasureEdgeROI(
-        data, width, x, y, size, size, static_cast<unsigned>(s.BinCount), s.RangeMin, s.RangeMax, nullptr, &angle,
-        edge_start, edge_end, &cut, &sd, &noise, s.Interpolation, s.LinearRegression, s.DFTCorrection,
-        s.EdgeDetection, s.DifferenceSheme, s.LSFMaxAlign, s.HammingOn, &orientation, &overexposed, &underexposed,
-        kStrictQuality, kMaxCut, s.MinAngle / kDegreesPerRadian, s.MaxAngle / kDegreesPerRadian, s.HammingR, s.Gamma,
-        kMaxSD, 0.0));
-    if (!record || !IsAcceptedAngle(angle, s.MinAngle, s.MaxAngle))
+    MeasuredEdge edge;
+    const std::unique_ptr<CChromaticData> record = MeasureEdgeROI(data, width, x, y, size, size, window, nullptr, edge);
+    if (!record || !IsAcceptedAngle(edge.Angle, window))
         return HitKind::None;
     // Light half at the bottom (1) or at the top (3): the edge runs across the image.
-    return orientation == 1 || orientation == 3 ? HitKind::Horizontal : HitKind::Vertical;
+    return edge.Orientation == 1 || edge.Orientation == 3 ? HitKind::Horizontal : HitKind::Vertical;
 }
 
 } // namespace
@@ -60,14 +41,27 @@ int CandidateSteps(size_t candidates)
     return static_cast<int>(candidates / kCandidateChunk + 1);
 }
 
-bool IsAcceptedAngle(float angle, double MinAngle, double MaxAngle)
+MeasurementParameters WindowParameters(const MeasurementParameters& parameters, double MinAngle, double MaxAngle)
+{
+    // Strict edge test and tight fit: only clean, complete edges become ROIs.
+    MeasurementParameters window = parameters;
+    window.QualityThreshold = 100;
+    window.MaxCut = 0;
+    window.AngleMin = MinAngle / kDegreesPerRadian;
+    window.AngleMax = MaxAngle / kDegreesPerRadian;
+    window.MaxSD = 0.2;
+    window.Desharp = 0.0;
+    return window;
+}
+
+bool IsAcceptedAngle(float angle, const MeasurementParameters& window)
 {
     const double size = std::fabs(static_cast<double>(angle));
-    return size > MinAngle / kDegreesPerRadian && size < MaxAngle / kDegreesPerRadian;
+    return size > window.AngleMin && size < window.AngleMax;
 }
 
 WindowHits MeasureCandidates(const uint8_t* data, int width, const std::vector<size_t>& candidates,
-                             const WindowMeasurement& settings, IProgress* progress)
+                             const MeasurementParameters& window, IProgress* progress)
 {
     WindowHits hits;
     const int steps = CandidateSteps(candidates.size());
@@ -85,7 +79,7 @@ WindowHits MeasureCandidates(const uint8_t* data, int width, const std::vector<s
             errors.Run([&] {
                 const int x = static_cast<int>(candidates[i] % row_length);
                 const int y = static_cast<int>(candidates[i] / row_length);
-                const HitKind kind = MeasureWindow(data, width, x, y, settings);
+                const HitKind kind = MeasureWindow(data, width, x, y, window);
                 const ROIBox box = {x, y, x + static_cast<int>(CAutoROIDetector::kWindowSize),
                                     y + static_cast<int>(CAutoROIDetector::kWindowSize)};
                 if (kind == HitKind::Horizontal)

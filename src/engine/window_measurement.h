@@ -1,31 +1,12 @@
 #pragma once
 
+#include "engine/measurement_parameters.h"
 #include "engine/progress.h"
 #include "engine/roi_box.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-// What each candidate window is measured with: the ESF and calculation settings handed
-// on to the edge measurement, and the accepted range of edge angles in degrees.
-struct WindowMeasurement
-{
-    int BinCount;
-    int RangeMin;
-    int RangeMax;
-    int Interpolation;
-    bool LinearRegression;
-    bool DFTCorrection;
-    int EdgeDetection;
-    int DifferenceSheme;
-    bool LSFMaxAlign;
-    bool HammingOn;
-    double HammingR;
-    double Gamma;
-    double MinAngle;
-    double MaxAngle;
-};
 
 // The windows whose measured edge has an accepted angle, by the direction of the edge.
 struct WindowHits
@@ -41,11 +22,17 @@ constexpr size_t kCandidateChunk = 170;
 // is empty when the count is a multiple of the chunk.
 int CandidateSteps(size_t candidates);
 
-// An edge angle (radians) strictly inside the range given in degrees.
-bool IsAcceptedAngle(float angle, double MinAngle, double MaxAngle);
+// What each candidate window is measured with: the ESF bins and calculation settings of
+// parameters, the strict edge test, no cut, a tight line fit, no smoothing, and edge angles
+// strictly between MinAngle and MaxAngle degrees.
+MeasurementParameters WindowParameters(const MeasurementParameters& parameters, double MinAngle, double MaxAngle);
 
-// Measures the 56 x 56 pixel window at each candidate pixel index in strict mode, in
-// parallel, and sorts those with an accepted edge angle by the edge's direction. Reports
-// the range and, after each chunk, the number of hits so far to progress (may be null).
+// An edge angle (radians) strictly inside the window parameters' angle range.
+bool IsAcceptedAngle(float angle, const MeasurementParameters& window);
+
+// Measures the 56 x 56 pixel window at each candidate pixel index with the window
+// parameters, in parallel, and sorts those with an accepted edge angle by the edge's
+// direction. Reports the range and, after each chunk, the number of hits so far to
+// progress (may be null).
 WindowHits MeasureCandidates(const uint8_t* data, int width, const std::vector<size_t>& candidates,
-                             const WindowMeasurement& settings, IProgress* progress);
+                             const MeasurementParameters& window, IProgress* progress);

@@ -45,12 +45,22 @@ bool SettingsFile::Read(const wxString& path, wxString& value) const
 
 bool SettingsFile::Write(const wxString& path, const wxString& value)
 {
-    if (!m_user.Write(path, value))
-        return false;
+    return m_user.Write(path, value);
+}
+
+bool SettingsFile::Flush()
+{
     const wxFileName file(m_user_path);
     if (!file.DirExists() && !file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
     return m_user.Flush();
+}
+
+const wxConfigBase& SettingsFile::ReadSource(const wxString& path) const
+{
+    if (!m_user.HasEntry(path) && m_system && m_system->HasEntry(path))
+        return *m_system;
+    return m_user;
 }
 
 wxString SettingsFile::UserFilePath()

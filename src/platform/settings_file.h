@@ -7,9 +7,9 @@
 #include <memory>
 
 // The user's settings file over the machine-wide one. Values are text, addressed by
-// "Group/Name" paths; a read looks in the user's file first and then in the
-// machine-wide file, a write goes to the user's file only and is on disk when it
-// returns. Each object reads the files when it is made: make one per access.
+// "Group/Name" paths. Each object reads both files once, when it is made, so that one
+// object serves a whole load or save: a read looks in the user's file first and then in the
+// machine-wide file; a write goes to the user's file only and stays in memory until Flush.
 class SettingsFile
 {
 public:
@@ -18,7 +18,18 @@ public:
     explicit SettingsFile(const wxString& system_config_dir = wxS("/etc/xdg"));
 
     bool Read(const wxString& path, wxString& value) const;
+    // False when the value cannot be kept.
     bool Write(const wxString& path, const wxString& value);
+    // Puts every value written so far on disk, making the user's folder when it is missing;
+    // false when the file cannot be written.
+    bool Flush();
+
+    // For the toolkit's readers and writers of whole configurations (the recent-file list):
+    // the file whose values a read of path would give, the user's when it holds path, else
+    // the machine-wide one when that does, else the user's; and the user's file for writing,
+    // which Flush puts on disk.
+    const wxConfigBase& ReadSource(const wxString& path) const;
+    wxConfigBase& UserConfig() { return m_user; }
 
     // $XDG_CONFIG_HOME/Veltrane 2.xx Platform/settings.ini, with ~/.config when
     // XDG_CONFIG_HOME is unset, empty or not absolute.

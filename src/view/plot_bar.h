@@ -1,9 +1,8 @@
 #pragma once
 
-// The plot panes (their stored settings, under "Plot").
-class CPlotBar
+#include "settings/plot_bar_values.h"
+
+// The plot panes, with their stored settings.
+class CPlotBar : public CPlotBarValues
 {
-public:
-    static int antialiasing_scale; // supersampling factor of the plots: 1, 2 or 4
-    static int font_size;          // plot font size index 0 to 3 (Tiny, Small, Normal, Big)
 };

@@ -103,3 +103,10 @@ wxString StoredText(const char* path)
     SettingsFile().Read(path, text);
     return text;
 }
+
+void StoreText(const char* path, const char* text)
+{
+    SettingsFile file;
+    file.Write(path, text);
+    file.Flush();
+}

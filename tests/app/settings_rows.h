@@ -29,3 +29,5 @@ void RestoreDefaults();
 
 // The text stored at path in the settings files, empty when there is none.
 wxString StoredText(const char* path);
+// Stores text at path in the user's settings file, on disk when it returns.
+void StoreText(const char* path, const char* text);

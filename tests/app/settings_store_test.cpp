@@ -21,7 +21,7 @@ protected:
     void SetUp() override { RestoreDefaults(); }
     void TearDown() override { RestoreDefaults(); }
 
-    static void Store(const char* path, const char* text) { SettingsFile().Write(path, text); }
+    static void Store(const char* path, const char* text) { StoreText(path, text); }
 
     testsupport::ScopedConfigHome m_home;
 };

@@ -88,11 +88,11 @@ void ExpectUnreadable(const char* path)
 TEST_F(SettingsValuesTest, AMissingOrUnreadableValueLeavesTheVariable)
 {
     ExpectUnreadable("Test/missing");
-    SettingsFile().Write("Test/text", "12x");
+    StoreText("Test/text", "12x");
     ExpectUnreadable("Test/text");
 
     // Beyond a float, though a fine double.
-    SettingsFile().Write("Test/big", "3.5e38");
+    StoreText("Test/big", "3.5e38");
     float f = 2.5f;
     double d = 0;
     EXPECT_FALSE(ReadRegFloat("Test/big", f));

@@ -63,7 +63,7 @@ std::vector<OpenImage> WorkspaceTest::OpenImages()
         const auto* image = wxDynamicCast(document, CImageDocument);
         EXPECT_TRUE(image);
         if (image)
-            images.push_back({Utf8(image->GetFilename()), Rects(image->m_ROI_array)});
+            images.push_back({Utf8(image->GetFilename()), Rects(image->GetROIArray())});
     }
     return images;
 }

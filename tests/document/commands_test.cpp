@@ -39,13 +39,13 @@ void RunStep(CImageDocument& doc, const std::string& step)
     else if (verb == "del")
         doc.SubmitDelCurrent();
     else if (verb == "cur")
-        doc.m_cur_ROI = std::stoi(step.substr(3));
+        doc.SetCurrentROI(std::stoi(step.substr(3)));
     else if (verb == "one")
-        processor.Submit(new CEraseAllAndSetCommand(&doc, "Delete all, set ROI", doc.m_ROI_array, rois[0]));
+        processor.Submit(new CEraseAllAndSetCommand(&doc, "Delete all, set ROI", doc.GetROIArray(), rois[0]));
     else if (verb == "set")
-        processor.Submit(new CSetNewROIArrayCommand(&doc, "Autodetect regions", doc.m_ROI_array, rois));
+        processor.Submit(new CSetNewROIArrayCommand(&doc, "Autodetect regions", doc.GetROIArray(), rois));
     else if (verb == "clear")
-        processor.Submit(new CEraseAllCommand(&doc, "Delete all", doc.m_ROI_array));
+        processor.Submit(new CEraseAllCommand(&doc, "Delete all", doc.GetROIArray()));
     else if (verb == "undo")
         processor.Undo();
     else if (verb == "redo")
@@ -57,14 +57,14 @@ void RunStep(CImageDocument& doc, const std::string& step)
 // The mean ROI and the field curves follow the list whenever it holds ROIs.
 void ExpectSummaryOfList(const CImageDocument& doc)
 {
-    if (doc.m_ROI_array.empty())
+    if (doc.GetROIArray().empty())
         return;
     double sum = 0.0;
-    for (const ROIData& roi : doc.m_ROI_array)
+    for (const ROIData& roi : doc.GetROIArray())
         sum += roi.mp_chromatic->m_esf[200].g;
-    EXPECT_NEAR(doc.m_mean_ROI.mp_chromatic->m_esf[200].g, sum / doc.GetROINumber(), 1e-12);
-    EXPECT_EQ(doc.m_field_curve10.m_points.size(), doc.m_ROI_array.size());
-    EXPECT_EQ(doc.m_field_curve30_v.m_points.size(), doc.m_ROI_array.size()); // all edges vertical
+    EXPECT_NEAR(doc.GetMeanROI().mp_chromatic->m_esf[200].g, sum / doc.GetROINumber(), 1e-12);
+    EXPECT_EQ(doc.GetFieldCurve10().m_points.size(), doc.GetROIArray().size());
+    EXPECT_EQ(doc.GetFieldCurve30V().m_points.size(), doc.GetROIArray().size()); // all edges vertical
 }
 
 } // namespace
@@ -75,7 +75,7 @@ TEST(ROICommands, UndoAndRedoSequences)
     {
         std::vector<std::string> steps;
         std::string list;
-        int current; // the current ROI's index as its readers see it; -1 without ROIs
+        int current; // the current ROI's index; -1 without ROIs
     };
     const Case cases[] = {
         {{"add 0", "add 1", "add 2"}, "0 1 2", 2},
@@ -112,9 +112,8 @@ TEST(ROICommands, UndoAndRedoSequences)
             trace += step + "; ";
             ExpectSummaryOfList(doc);
         }
-        EXPECT_EQ(Ids(doc.m_ROI_array), c.list) << trace;
-        const int current = doc.m_ROI_array.empty() ? -1 : (doc.ClampCurrentROI(), doc.m_cur_ROI);
-        EXPECT_EQ(current, c.current) << trace;
+        EXPECT_EQ(Ids(doc.GetROIArray()), c.list) << trace;
+        EXPECT_EQ(doc.GetCurrentROIIndex(), c.current) << trace;
         EXPECT_TRUE(doc.wxDocument::IsModified()) << trace;
     }
 }
@@ -126,8 +125,8 @@ TEST(ROICommands, AnUndoneDeleteCutsTheSubImageOfTheROIItPutsBack)
     for (const char* step : {"add 0", "add 1", "add 2", "cur 1", "del", "cur 0"})
         RunStep(doc, step);
     doc.GetCommandProcessor()->Undo();
-    EXPECT_EQ(doc.m_cur_ROI, 1);
-    EXPECT_EQ(doc.m_edge_rect, EdgeROI(1));
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 1);
+    EXPECT_EQ(doc.GetEdgeRect(), EdgeROI(1));
 }
 
 TEST(ROICommands, AnIndexOutsideTheListChangesNothing)
@@ -142,9 +141,9 @@ TEST(ROICommands, AnIndexOutsideTheListChangesNothing)
     for (int index : {5, -1})
     {
         processor.Submit(new CROICommand(&doc, "Delete ROI", EdgeRecords()[3], ROIData(), index));
-        EXPECT_EQ(Ids(doc.m_ROI_array), "0 1") << index;
+        EXPECT_EQ(Ids(doc.GetROIArray()), "0 1") << index;
         processor.Undo(); // would insert at the index
-        EXPECT_EQ(Ids(doc.m_ROI_array), "0 1") << index;
+        EXPECT_EQ(Ids(doc.GetROIArray()), "0 1") << index;
     }
     ASSERT_EQ(AssertionCounter::Conditions().size(), 2u); // -1 passes both checks
     EXPECT_EQ(AssertionCounter::Conditions()[0], "mp_doc->GetROINumber() > m_num && !m_old_rect.IsEmpty()");

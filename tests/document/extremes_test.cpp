@@ -50,19 +50,20 @@ Shown ShowIn(const std::vector<double>& mtf_shapes, Show show)
     const ScopedValue<bool> mean(CImageDocument::m_use_mean_data, true);
     const RecordingHost host;
     CImageDocument doc;
-    doc.mp_image = std::make_unique<wxImage>(100, 100);
+    doc.SetImage(std::make_unique<wxImage>(100, 100));
+    std::vector<ROIData> rois;
     for (size_t k = 0; k < mtf_shapes.size(); ++k)
-        doc.m_ROI_array.push_back(ROIWithMTF(mtf_shapes[k], wxRect(10 * k, 20, 31, 40)));
-    doc.m_cur_ROI = -1;
+        rois.push_back(ROIWithMTF(mtf_shapes[k], wxRect(10 * k, 20, 31, 40)));
+    doc.SetROIArray(rois);
     show(doc);
     if (!mtf_shapes.empty())
     {
         EXPECT_FALSE(CImageDocument::m_use_mean_data);
-        EXPECT_EQ(doc.m_edge_rect, doc.m_ROI_array[doc.m_cur_ROI].m_rect);
+        EXPECT_EQ(doc.GetEdgeRect(), doc.GetCurrentROIRect());
     }
     else
         EXPECT_TRUE(CImageDocument::m_use_mean_data);
-    return {doc.m_cur_ROI, host.centred};
+    return {doc.GetCurrentROIIndex(), host.centred};
 }
 
 void Best(CImageDocument& doc)
@@ -84,13 +85,15 @@ TEST(Extremes, ScaleThePlotsFromTheROIsOnly)
     EXPECT_EQ(doc.GetMaxESF(), -100000);
     EXPECT_EQ(doc.GetMinESF(), 100000);
 
-    doc.m_ROI_array = {ROIWithScales({0.9, 1.3, 1.1}, 1.0, -0.1, 1.2), ROIWithScales({1, 1, 1}, 1.4, -0.3, 1.05)};
-    doc.m_mean_ROI = ROIWithScales({5, 5, 5}, 5, -5, 5); // never looked at
+    doc.SetROIArray({ROIWithScales({0.9, 1.3, 1.1}, 1.0, 0.1, 1.2), ROIWithScales({1, 1, 1}, 1.4, 0.3, 1.05)});
+    // The mean ROI's curves are flat, so nothing in them is computed: its lowest ESF stays 0,
+    // below both ROIs', and must not count.
+    ASSERT_EQ(doc.GetMeanROI().mp_chromatic->m_esf_min, 0.0);
     EXPECT_EQ(doc.GetMaxMTFPeak(), 1.4);
     EXPECT_EQ(doc.GetMaxESF(), 1.2);
-    EXPECT_EQ(doc.GetMinESF(), -0.3);
+    EXPECT_EQ(doc.GetMinESF(), 0.1);
 
-    doc.m_ROI_array.pop_back();
+    doc.EraseROIAt(1);
     EXPECT_EQ(doc.GetMaxMTFPeak(), 1.3); // the green peak
 }
 

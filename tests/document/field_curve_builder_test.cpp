@@ -2,10 +2,10 @@
 // MTF bin of each point, and the split into horizontal and vertical edges.
 #include "document/field_curve_builder.h"
 
-#include "dialogs/calculations_settings.h"
 #include "document/exif_data.h"
 #include "document/image_document.h"
 #include "document/roi_measurement.h"
+#include "settings/calculations_settings_values.h"
 #include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 
@@ -65,29 +65,29 @@ TEST(FieldCurves, UseTheSettingsSensorWidthAndSplitByEdgeDirection)
     CImageDocument& doc = *edge.doc;
     // 2 mm over 200 pixels: 0.01 mm a pixel, so 10 c/mm is 0.1 c/p (bin trunc(39.9) = 39)
     // and 30 c/mm is 0.3 c/p (bin trunc(119.7) = 119).
-    const ScopedValue<double> width(CCalculationsSettings::mSensorWidth, 2.0);
+    const ScopedValue<double> width(CCalculationsSettingsValues::mSensorWidth, 2.0);
     const ROIData horizontal = HorizontalEdgeROI();
     ASSERT_FALSE(horizontal.mp_edge->m_vertical_edge);
     doc.SetROIArray({EdgeRecords()[0], horizontal, EdgeRecords()[2]});
 
-    EXPECT_EQ(doc.m_field_curve10.m_points.size(), 3u);
-    EXPECT_EQ(doc.m_field_curve10_h.m_points.size(), 1u);
-    EXPECT_EQ(doc.m_field_curve10_v.m_points.size(), 2u);
-    EXPECT_EQ(doc.m_field_curve30.m_points.size(), 3u);
-    EXPECT_EQ(doc.m_field_curve30_h.m_points.size(), 1u);
-    EXPECT_EQ(doc.m_field_curve30_v.m_points.size(), 2u);
-    EXPECT_TRUE(HasPointWithMTF(doc.m_field_curve10_h, MTFBin(horizontal, 39)));
-    EXPECT_TRUE(HasPointWithMTF(doc.m_field_curve10_v, MTFBin(EdgeRecords()[0], 39)));
-    EXPECT_TRUE(HasPointWithMTF(doc.m_field_curve30_v, MTFBin(EdgeRecords()[2], 119)));
-    EXPECT_TRUE(HasPointWithMTF(doc.m_field_curve30_h, MTFBin(horizontal, 119)));
+    EXPECT_EQ(doc.GetFieldCurve10().m_points.size(), 3u);
+    EXPECT_EQ(doc.GetFieldCurve10H().m_points.size(), 1u);
+    EXPECT_EQ(doc.GetFieldCurve10V().m_points.size(), 2u);
+    EXPECT_EQ(doc.GetFieldCurve30().m_points.size(), 3u);
+    EXPECT_EQ(doc.GetFieldCurve30H().m_points.size(), 1u);
+    EXPECT_EQ(doc.GetFieldCurve30V().m_points.size(), 2u);
+    EXPECT_TRUE(HasPointWithMTF(doc.GetFieldCurve10H(), MTFBin(horizontal, 39)));
+    EXPECT_TRUE(HasPointWithMTF(doc.GetFieldCurve10V(), MTFBin(EdgeRecords()[0], 39)));
+    EXPECT_TRUE(HasPointWithMTF(doc.GetFieldCurve30V(), MTFBin(EdgeRecords()[2], 119)));
+    EXPECT_TRUE(HasPointWithMTF(doc.GetFieldCurve30H(), MTFBin(horizontal, 119)));
 }
 
 TEST(FieldCurves, TakeTheSensorWidthFromExifWhenKnownAndWanted)
 {
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
-    const ScopedValue<double> width(CCalculationsSettings::mSensorWidth, 2.0);
-    const ScopedValue<bool> use_exif(CCalculationsSettings::mUseEXIFData, true);
+    const ScopedValue<double> width(CCalculationsSettingsValues::mSensorWidth, 2.0);
+    const ScopedValue<bool> use_exif(CCalculationsSettingsValues::mUseEXIFData, true);
     // Focal length 20 mm, 180 mm on 35 mm film: a sensor 20 / 180 x 36 = 4 mm wide, so
     // 10 c/mm is 0.2 c/p (bin trunc(79.8) = 79).
     auto exif = std::make_shared<CExifData>();
@@ -95,28 +95,29 @@ TEST(FieldCurves, TakeTheSensorWidthFromExifWhenKnownAndWanted)
     exif->m_focal_length_35mm = 180;
     doc.mp_exif = exif;
     doc.SetROIArray({EdgeRecords()[1]});
-    EXPECT_TRUE(HasPointWithMTF(doc.m_field_curve10, MTFBin(EdgeRecords()[1], 79)));
+    EXPECT_TRUE(HasPointWithMTF(doc.GetFieldCurve10(), MTFBin(EdgeRecords()[1], 79)));
 
     // An EXIF record without a sensor width: the setting's 2 mm (bin 39).
     doc.mp_exif = std::make_shared<CExifData>();
     doc.RecalcSummary();
-    EXPECT_TRUE(HasPointWithMTF(doc.m_field_curve10, MTFBin(EdgeRecords()[1], 39)));
+    EXPECT_TRUE(HasPointWithMTF(doc.GetFieldCurve10(), MTFBin(EdgeRecords()[1], 39)));
 }
 
 TEST(FieldCurves, AnEmptyListOrFilterLeavesTheCurvesAsTheyWere)
 {
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
-    doc.SetROIArray({EdgeRecords()[0], EdgeRecords()[3]});
-    const RGBTriple mean = doc.m_field_curve10.m_mean;
-    doc.m_ROI_array.clear();
+    doc.SetROIArray({EdgeRecords()[0], EdgeRecords()[3], HorizontalEdgeROI()});
+    const RGBTriple mean = doc.GetFieldCurve10().m_mean;
+    const RGBTriple mean_h = doc.GetFieldCurve10H().m_mean;
+    ASSERT_EQ(doc.GetFieldCurve10H().m_points.size(), 1u);
+    doc.EraseAllROIs();
     doc.RecalcSummary();
-    EXPECT_EQ(doc.m_field_curve10.m_points.size(), 2u);
-    EXPECT_EQ(doc.m_field_curve10.m_mean.r, mean.r);
+    EXPECT_EQ(doc.GetFieldCurve10().m_points.size(), 3u);
+    EXPECT_EQ(doc.GetFieldCurve10().m_mean.r, mean.r);
 
     // No horizontal edge: that curve has no points and keeps its old figures.
-    doc.m_field_curve10_h.m_mean = {0.25, 0.25, 0.25};
     doc.SetROIArray({EdgeRecords()[1]});
-    EXPECT_TRUE(doc.m_field_curve10_h.m_points.empty());
-    EXPECT_EQ(doc.m_field_curve10_h.m_mean.g, 0.25);
+    EXPECT_TRUE(doc.GetFieldCurve10H().m_points.empty());
+    EXPECT_EQ(doc.GetFieldCurve10H().m_mean.g, mean_h.g);
 }

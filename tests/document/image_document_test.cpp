@@ -2,12 +2,12 @@
 #include "document/image_document.h"
 
 #include "document/exif_data.h"
-#include "support/document/edge_document.h"
 #include "exif_fixture.h"
+#include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 
-#include "dialogs/calculations_settings.h"
 #include "engine/color_convert.h"
+#include "settings/calculations_settings_values.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +39,13 @@ TEST(ImageDocument, OpensAnImageWithoutExifAsItsOwnSize)
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
     EXPECT_EQ(doc.m_file_name, "edge.png");
-    EXPECT_EQ(doc.mp_image->GetWidth(), 200);
-    EXPECT_EQ(doc.mp_image->GetHeight(), 240);
+    EXPECT_EQ(doc.GetImage()->GetWidth(), 200);
+    EXPECT_EQ(doc.GetImage()->GetHeight(), 240);
     ASSERT_TRUE(doc.mp_exif);
     EXPECT_EQ(doc.mp_exif->m_pixel_x, 200u);
     EXPECT_EQ(doc.mp_exif->m_pixel_y, 240u);
     EXPECT_FALSE(doc.mp_exif->m_make);
-    EXPECT_EQ(doc.m_cur_ROI, -1);
+    EXPECT_EQ(doc.GetCurrentROIIndex(), -1);
     EXPECT_EQ(doc.GetROINumber(), 0);
     EXPECT_EQ(doc.GetDisplayName(), "edge.png");
     EXPECT_FALSE(doc.IsModified());
@@ -65,7 +65,7 @@ TEST(ImageDocument, KeepsTheExifDataOfAJpegFile)
 
     const std::unique_ptr<CImageDocument> doc = OpenTestDocument(wxString::FromUTF8(path));
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->mp_image->GetWidth(), 200);
+    EXPECT_EQ(doc->GetImage()->GetWidth(), 200);
     ASSERT_TRUE(doc->mp_exif);
     EXPECT_EQ(doc->mp_exif->m_make, wxString("Canon"));
     // The file's own pixel dimensions stay, even where they differ from the image.
@@ -73,10 +73,10 @@ TEST(ImageDocument, KeepsTheExifDataOfAJpegFile)
     EXPECT_EQ(doc->mp_exif->m_pixel_y, 4000u);
 
     // 6000 pixels at 4000 pixels per inch: 6000 / 4000 x 25.4 = 38.1 mm.
-    const ScopedValue<bool> use_exif(CCalculationsSettings::mUseEXIFData, true);
+    const ScopedValue<bool> use_exif(CCalculationsSettingsValues::mUseEXIFData, true);
     EXPECT_NEAR(doc->GetSensorWidth(), 38.1, 1e-4);
-    const ScopedValue<bool> no_exif(CCalculationsSettings::mUseEXIFData, false);
-    EXPECT_EQ(doc->GetSensorWidth(), CCalculationsSettings::mSensorWidth);
+    const ScopedValue<bool> no_exif(CCalculationsSettingsValues::mUseEXIFData, false);
+    EXPECT_EQ(doc->GetSensorWidth(), CCalculationsSettingsValues::mSensorWidth);
 }
 
 TEST(ImageDocument, AFileThatDoesNotLoadDoesNotOpen)
@@ -88,29 +88,45 @@ TEST(ImageDocument, AFileThatDoesNotLoadDoesNotOpen)
     EXPECT_FALSE(OpenTestDocument(wxString::FromUTF8(folder.Path("missing.png"))));
 }
 
-TEST(ImageDocument, TheCurrentIndexIsClampedIntoTheListWhenRead)
+TEST(ImageDocument, TheCurrentIndexStaysInsideTheList)
 {
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
     EXPECT_EQ(doc.GetCurrentROIRect(), wxRect());
-    EXPECT_EQ(doc.m_cur_ROI, -1); // an empty list leaves the index alone
+    EXPECT_EQ(doc.GetCurrentROIIndex(), -1);
 
     doc.AddROI(EdgeRecords()[0]);
-    EXPECT_EQ(doc.m_cur_ROI, 0);
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 0);
     doc.AddROI(EdgeRecords()[1]);
     doc.AddROI(EdgeRecords()[2]);
-    EXPECT_EQ(doc.m_cur_ROI, 2);
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 2);
 
-    // As after deleting the last ROI: the index points past the end until it is read.
-    doc.m_ROI_array.pop_back();
-    EXPECT_EQ(doc.m_cur_ROI, 2);
+    // Deleting the last ROI while it is current makes the new last one current.
+    EXPECT_TRUE(doc.EraseROIAt(2));
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 1);
     EXPECT_EQ(doc.GetCurrentROIRect(), EdgeROI(1));
-    EXPECT_EQ(doc.m_cur_ROI, 1);
 
-    // -1 compares as the largest unsigned value: it becomes the last index too.
-    doc.m_cur_ROI = -1;
-    EXPECT_EQ(&doc.GetCurrentROI(), &doc.m_ROI_array[1]);
-    EXPECT_EQ(doc.m_cur_ROI, 1);
+    // Deleting one before the current ROI keeps the index, which now names the next ROI.
+    doc.AddROI(EdgeRecords()[2]);
+    doc.SetCurrentROI(1);
+    EXPECT_FALSE(doc.EraseROIAt(0));
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 1);
+    EXPECT_EQ(doc.GetCurrentROIRect(), EdgeROI(2));
+
+    // An index outside the list, -1 included, makes the last ROI current.
+    doc.SetCurrentROI(0);
+    doc.SetCurrentROI(-1);
+    EXPECT_EQ(&doc.GetCurrentROI(), &doc.GetROIArray()[1]);
+    doc.SetCurrentROI(0);
+    doc.SetCurrentROI(5);
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 1);
+
+    // An emptied list shows no current ROI; the index comes back with a list of ROIs.
+    doc.EraseAllROIs();
+    EXPECT_EQ(doc.GetCurrentROIIndex(), -1);
+    EXPECT_EQ(doc.GetCurrentROIRect(), wxRect());
+    doc.SetROIArray({EdgeRecords()[0], EdgeRecords()[1], EdgeRecords()[3]});
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 1);
 }
 
 TEST(ImageDocument, NavigateNextStepsRoundTheList)
@@ -118,13 +134,13 @@ TEST(ImageDocument, NavigateNextStepsRoundTheList)
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
     doc.NavigateNext();
-    EXPECT_EQ(doc.m_cur_ROI, -1);
+    EXPECT_EQ(doc.GetCurrentROIIndex(), -1);
     Fill(doc, 3);
     for (int expected : {0, 1, 2, 0})
     {
         doc.NavigateNext();
-        EXPECT_EQ(doc.m_cur_ROI, expected);
-        EXPECT_EQ(doc.m_edge_rect, EdgeROI(expected));
+        EXPECT_EQ(doc.GetCurrentROIIndex(), expected);
+        EXPECT_EQ(doc.GetEdgeRect(), EdgeROI(expected));
     }
 }
 
@@ -138,9 +154,9 @@ TEST(ImageDocument, CurrentROIIsTheMeanInMeanModeOnlyWhenThereAreROIs)
     EXPECT_FALSE(doc.GetCurrentCurves());
 
     Fill(doc, 2);
-    EXPECT_EQ(&doc.GetCurrentROI(), &doc.m_mean_ROI);
+    EXPECT_EQ(&doc.GetCurrentROI(), &doc.GetMeanROI());
     EXPECT_EQ(doc.GetCurrentROI().m_rect, wxRect());
-    EXPECT_EQ(doc.GetCurrentCurves(), doc.m_mean_ROI.mp_chromatic);
+    EXPECT_EQ(doc.GetCurrentCurves(), doc.GetMeanROI().mp_chromatic);
 
     const ScopedValue<bool> roi_mode(CImageDocument::m_use_mean_data, false);
     EXPECT_EQ(doc.GetCurrentCurves(), EdgeRecords()[1].mp_chromatic);
@@ -151,10 +167,10 @@ TEST(ImageDocument, TheSubImageMustLieWhollyInsideTheImage)
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
     ASSERT_TRUE(doc.SetEdgeImage(wxRect(150, 200, 50, 40))); // right column 199, bottom row 239: the last ones
-    EXPECT_EQ(doc.mp_ROI_image.GetWidth(), 50);
-    EXPECT_EQ(doc.mp_ROI_image.GetHeight(), 40);
+    EXPECT_EQ(doc.GetROIImage().GetWidth(), 50);
+    EXPECT_EQ(doc.GetROIImage().GetHeight(), 40);
     // Pixel (0, 0) of the sub-image is pixel (150, 200) of the image.
-    EXPECT_EQ(doc.mp_ROI_image.GetRed(0, 0), doc.mp_image->GetRed(150, 200));
+    EXPECT_EQ(doc.GetROIImage().GetRed(0, 0), doc.GetImage()->GetRed(150, 200));
 
     const wxRect refused[] = {
         wxRect(151, 200, 50, 40), wxRect(150, 201, 50, 40), wxRect(-1, 0, 10, 10),   wxRect(0, -1, 10, 10),
@@ -164,8 +180,8 @@ TEST(ImageDocument, TheSubImageMustLieWhollyInsideTheImage)
     for (const wxRect& r : refused)
     {
         EXPECT_FALSE(doc.SetEdgeImage(r)) << r.x << " " << r.y << " " << r.width << " " << r.height;
-        EXPECT_EQ(doc.m_edge_rect, wxRect(150, 200, 50, 40));
-        EXPECT_EQ(doc.mp_ROI_image.GetWidth(), 50);
+        EXPECT_EQ(doc.GetEdgeRect(), wxRect(150, 200, 50, 40));
+        EXPECT_EQ(doc.GetROIImage().GetWidth(), 50);
     }
 }
 

@@ -1,8 +1,8 @@
 // The mean ROI of a document: averaged curves and noise, a zero rectangle and edge record.
 #include "document/image_document.h"
 
-#include "dialogs/calculations_settings.h"
 #include "document/roi_measurement.h"
+#include "settings/calculations_settings_values.h"
 #include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 
@@ -46,12 +46,12 @@ TEST(MeanROI, OfNoROIsHasNoCurvesAndZeroNoise)
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
     doc.RecalcSummary();
-    EXPECT_FALSE(doc.m_mean_ROI.mp_chromatic);
-    EXPECT_EQ(doc.m_mean_ROI.m_rect, wxRect());
-    EXPECT_EQ(doc.m_mean_ROI.m_noise.m_level_hi.r, 0.0);
-    EXPECT_EQ(doc.m_mean_ROI.m_noise.m_noise.g, 0.0);
-    EXPECT_EQ(doc.m_mean_ROI.mp_exif, doc.mp_exif);
-    ExpectZeroEdge(doc.m_mean_ROI);
+    EXPECT_FALSE(doc.GetMeanROI().mp_chromatic);
+    EXPECT_EQ(doc.GetMeanROI().m_rect, wxRect());
+    EXPECT_EQ(doc.GetMeanROI().m_noise.m_level_hi.r, 0.0);
+    EXPECT_EQ(doc.GetMeanROI().m_noise.m_noise.g, 0.0);
+    EXPECT_EQ(doc.GetMeanROI().mp_exif, doc.mp_exif);
+    ExpectZeroEdge(doc.GetMeanROI());
 }
 
 TEST(MeanROI, OfOneROIHasItsCurvesAndNoise)
@@ -60,7 +60,7 @@ TEST(MeanROI, OfOneROIHasItsCurvesAndNoise)
     CImageDocument& doc = *edge.doc;
     const ROIData& roi = EdgeRecords()[1];
     doc.AddROI(roi);
-    const ROIData& mean = doc.m_mean_ROI;
+    const ROIData& mean = doc.GetMeanROI();
     EXPECT_EQ(mean.m_rect, wxRect());
     ExpectZeroEdge(mean);
     ExpectNoiseMean(mean.m_noise, {&roi});
@@ -85,7 +85,7 @@ TEST(MeanROI, OfSeveralROIsAveragesTheirESFAndNoise)
     CImageDocument& doc = *edge.doc;
     const std::vector<ROIData>& rois = EdgeRecords();
     doc.SetROIArray(rois);
-    const CChromaticData& mean = *doc.m_mean_ROI.mp_chromatic;
+    const CChromaticData& mean = *doc.GetMeanROI().mp_chromatic;
     for (unsigned k = 0; k < mean.m_count; ++k)
     {
         double sum = 0.0;
@@ -93,8 +93,8 @@ TEST(MeanROI, OfSeveralROIsAveragesTheirESFAndNoise)
             sum += roi.mp_chromatic->m_esf[k].b;
         EXPECT_NEAR(mean.m_esf[k].b, sum / rois.size(), 1e-12) << k;
     }
-    ExpectNoiseMean(doc.m_mean_ROI.m_noise, {&rois[0], &rois[1], &rois[2], &rois[3]});
-    ExpectZeroEdge(doc.m_mean_ROI);
+    ExpectNoiseMean(doc.GetMeanROI().m_noise, {&rois[0], &rois[1], &rois[2], &rois[3]});
+    ExpectZeroEdge(doc.GetMeanROI());
 }
 
 TEST(MeanROI, LeavesOutROIsMeasuredWithAnotherBinCount)
@@ -104,15 +104,15 @@ TEST(MeanROI, LeavesOutROIsMeasuredWithAnotherBinCount)
     const ROIData& first = EdgeRecords()[0];
     ROIData coarse;
     {
-        const ScopedValue<int> subsampling(CCalculationsSettings::Subsampling, 5);
-        coarse = MakeROIData(*doc.mp_image, 0.0, EdgeROI(1), doc.mp_exif);
+        const ScopedValue<int> subsampling(CCalculationsSettingsValues::Subsampling, 5);
+        coarse = MakeROIData(*doc.GetImage(), 0.0, EdgeROI(1), doc.mp_exif);
     }
     ASSERT_EQ(coarse.mp_chromatic->m_count, 200u);
     // The first ROI sets the bin count; the shorter curves are never read.
     doc.SetROIArray({first, coarse});
-    const CChromaticData& mean = *doc.m_mean_ROI.mp_chromatic;
+    const CChromaticData& mean = *doc.GetMeanROI().mp_chromatic;
     ASSERT_EQ(mean.m_count, 400u);
     for (unsigned k = 0; k < mean.m_count; ++k)
         EXPECT_NEAR(mean.m_esf[k].r, first.mp_chromatic->m_esf[k].r, 1e-12) << k;
-    ExpectNoiseMean(doc.m_mean_ROI.m_noise, {&first});
+    ExpectNoiseMean(doc.GetMeanROI().m_noise, {&first});
 }

@@ -2,9 +2,9 @@
 // rise distances, with the picture size and sensor width they are converted with.
 #include "document/image_document.h"
 
-#include "dialogs/calculations_settings.h"
 #include "engine/color_convert.h"
 #include "hand_made_roi.h"
+#include "settings/calculations_settings_values.h"
 #include "support/comma_locale.h"
 #include "support/scoped_value.h"
 
@@ -32,11 +32,11 @@ protected:
         edge = std::make_shared<EdgeGlobalData>(e);
     }
 
-    ScopedValue<int32_t> width{CCalculationsSettings::Initial_W, 4000};
-    ScopedValue<int32_t> height{CCalculationsSettings::Initial_H, 3000};
-    ScopedValue<double> sensor{CCalculationsSettings::mSensorWidth, 24.0};
-    ScopedValue<bool> exif{CCalculationsSettings::mUseEXIFData, false};
-    ScopedValue<int> default_mtf{CCalculationsSettings::DefaultMTF, 50};
+    ScopedValue<int32_t> width{CCalculationsSettingsValues::Initial_W, 4000};
+    ScopedValue<int32_t> height{CCalculationsSettingsValues::Initial_H, 3000};
+    ScopedValue<double> sensor{CCalculationsSettingsValues::mSensorWidth, 24.0};
+    ScopedValue<bool> exif{CCalculationsSettingsValues::mUseEXIFData, false};
+    ScopedValue<int> default_mtf{CCalculationsSettingsValues::DefaultMTF, 50};
     ScopedValue<int> level{CImageDocument::m_level, 30};
     ScopedValue<int> rise{CImageDocument::m_rise, 10};
     ScopedValue<double> cpp{CImageDocument::m_cpp, 0.1};
@@ -110,22 +110,22 @@ TEST_F(ReadoutTexts, KeepTheDecimalPointInAGermanLocale)
 // The image's own size unless Initial_W or Initial_H stands in for it.
 TEST_F(ReadoutTexts, UseTheImageSizeUnlessTheSettingsGiveOne)
 {
-    doc.mp_image = std::make_unique<wxImage>(40, 30);
-    const ScopedValue<int32_t> image_width(CCalculationsSettings::Initial_W, 0);
-    const ScopedValue<int32_t> image_height(CCalculationsSettings::Initial_H, 0);
+    doc.SetImage(std::make_unique<wxImage>(40, 30));
+    const ScopedValue<int32_t> image_width(CCalculationsSettingsValues::Initial_W, 0);
+    const ScopedValue<int32_t> image_height(CCalculationsSettingsValues::Initial_H, 0);
     EXPECT_EQ(doc.GetPictureWidth(), 40);
     EXPECT_EQ(doc.GetPictureHeight(), 30);
     EXPECT_DOUBLE_EQ(doc.GetPixelPitch(), 0.6); // 24 mm / 40 pixels
     // 0.25 x 30 x 2 = 15 LPH, 0.25 / 0.6 = 0.42 c/mm
     EXPECT_EQ(doc.GetMTFText(curves), "MTF50: 0.250 c/p (15.0 LPH, 0.4 c/mm)");
     {
-        const ScopedValue<int32_t> given_height(CCalculationsSettings::Initial_H, 1000);
+        const ScopedValue<int32_t> given_height(CCalculationsSettingsValues::Initial_H, 1000);
         EXPECT_EQ(doc.GetPictureHeight(), 1000);
         EXPECT_EQ(doc.GetMTFText(curves), "MTF50: 0.250 c/p (500.0 LPH, 0.4 c/mm)");
         // 1000 / 3.2 = 312.5 PH; 40 / 24 / 3.2 = 0.52 pmm
         EXPECT_EQ(doc.GetRiseText(curves), "10-90% rise:3.20 pix (0.5 pmm, 312.5 PH)");
     }
-    const ScopedValue<int32_t> given_width(CCalculationsSettings::Initial_W, 1000);
+    const ScopedValue<int32_t> given_width(CCalculationsSettingsValues::Initial_W, 1000);
     EXPECT_EQ(doc.GetPictureWidth(), 1000);
     // 0.25 / (24 / 1000) = 10.42 c/mm
     EXPECT_EQ(doc.GetMTFText(curves), "MTF50: 0.250 c/p (15.0 LPH, 10.4 c/mm)");

@@ -281,7 +281,7 @@ TEST_F(ResultsRowOfVideo, TakesTheFrameSize)
     CVideoDocument doc;
     ASSERT_TRUE(doc.OnOpenDocument(wxString::FromUTF8(clip)));
     ASSERT_TRUE(doc.SubmitAdd(EdgeROI(1)));
-    EXPECT_FALSE(doc.m_ROI_array[0].mp_exif);
+    EXPECT_FALSE(doc.GetROIArray()[0].mp_exif);
 
     const std::vector<ResultRecord> rows = MakeResultRecords(doc);
     ASSERT_EQ(rows.size(), 1u);

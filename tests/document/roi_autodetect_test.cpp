@@ -41,7 +41,7 @@ TEST(DetectAndMeasureROIs, MeasuresEveryRectangleTheDetectorFindsOrderedByTop)
 {
     const RGBImage chart = Chart();
     std::vector<wxRect> expected;
-    for (const ROIBox& box : DetectOnImage(chart, SearchArea(), DefaultWindowMeasurement(), nullptr))
+    for (const ROIBox& box : DetectOnImage(chart))
         expected.push_back(wxRect(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0));
     ASSERT_GE(expected.size(), 4u); // at least one run on each side of the square
 
@@ -108,22 +108,22 @@ TEST(SubmitAutoDetect, ReplacesTheListInOneUndoableStep)
     const std::unique_ptr<CImageDocument> doc = OpenTestDocument(SaveTestImage(Chart(), folder, "chart.png"));
     ASSERT_TRUE(doc);
     ASSERT_TRUE(doc->SubmitAdd(wxRect(310, 140, 60, 120))); // the square's right side
-    const std::vector<ROIData> before = doc->m_ROI_array;
+    const std::vector<ROIData> before = doc->GetROIArray();
 
     RecordingHost host;
     doc->SubmitAutoDetect();
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(host.busy_begins, 1);
     EXPECT_EQ(host.busy_depth, 0);
-    ASSERT_GE(doc->m_ROI_array.size(), 4u);
-    const std::vector<wxRect> rects = Rects(doc->m_ROI_array);
+    ASSERT_GE(doc->GetROIArray().size(), 4u);
+    const std::vector<wxRect> rects = Rects(doc->GetROIArray());
     EXPECT_TRUE(std::is_sorted(rects.begin(), rects.end(), ByTop));
-    EXPECT_EQ(doc->m_cur_ROI, doc->GetROINumber() - 1);
-    EXPECT_EQ(doc->m_ROI_array.front().mp_exif, doc->mp_exif);
+    EXPECT_EQ(doc->GetCurrentROIIndex(), doc->GetROINumber() - 1);
+    EXPECT_EQ(doc->GetROIArray().front().mp_exif, doc->mp_exif);
     const wxCommand* last = static_cast<const wxCommand*>(doc->GetCommandProcessor()->GetCommands().GetLast()->GetData());
     EXPECT_EQ(last->GetName(), "Autodetect regions");
 
     doc->GetCommandProcessor()->Undo();
-    ASSERT_EQ(doc->m_ROI_array.size(), 1u);
-    EXPECT_EQ(doc->m_ROI_array[0].mp_chromatic, before[0].mp_chromatic);
+    ASSERT_EQ(doc->GetROIArray().size(), 1u);
+    EXPECT_EQ(doc->GetROIArray()[0].mp_chromatic, before[0].mp_chromatic);
 }

@@ -1,12 +1,12 @@
 // Measuring rectangles of a document's image into ROI records, and the rectangles refused.
 #include "document/roi_measurement.h"
 
-#include "dialogs/calculations_settings.h"
 #include "document/exif_data.h"
 #include "document/image_document.h"
 #include "document/vltx_exception.h"
-#include "support/document/edge_document.h"
 #include "engine/luminance.h"
+#include "settings/calculations_settings_values.h"
+#include "support/document/edge_document.h"
 #include "support/measure_roi.h"
 #include "support/scoped_value.h"
 
@@ -58,7 +58,7 @@ TEST_F(ROIMeasurement, PassesTheCalculationSettingsToTheEngine)
     };
     for (const Case& c : cases)
     {
-        using S = CCalculationsSettings;
+        using S = CCalculationsSettingsValues;
         const ScopedValue<int> subsampling(S::Subsampling, c.subsampling);
         const ScopedValue<int32_t> interpolation(S::Interpolation, c.interpolation);
         const ScopedValue<int32_t> detection(S::EdgeDetection, c.detection);
@@ -72,20 +72,20 @@ TEST_F(ROIMeasurement, PassesTheCalculationSettingsToTheEngine)
         const std::unique_ptr<CChromaticData> curves = MeasureROIRect(EdgeROI(1), m_image, c.desharp, noise, edge);
 
         MeasureSettings direct;
-        direct.bins = 40 * c.subsampling;
-        direct.interpolation = c.interpolation;
-        direct.edge_detection = c.detection;
-        direct.difference = c.difference;
-        direct.hamming = c.hamming;
-        direct.dft_correction = c.correction;
-        direct.gamma = c.gamma;
-        direct.desharp = c.desharp;
+        direct.BinCount = 40 * c.subsampling;
+        direct.Interpolation = c.interpolation;
+        direct.EdgeDetection = c.detection;
+        direct.DifferenceSheme = c.difference;
+        direct.HammingOn = c.hamming;
+        direct.DFTCorrection = c.correction;
+        direct.Gamma = c.gamma;
+        direct.Desharp = c.desharp;
         const wxRect r = EdgeROI(1);
         const Measurement expected = MeasureROI(m_pixels, r.x, r.y, r.width, r.height, direct);
         ExpectSameCurves(*curves, expected);
         EXPECT_EQ(curves->m_range_min, -20);
         EXPECT_EQ(curves->m_range_max, 20);
-        EXPECT_EQ(noise.m_level_hi.r, expected.noise.m_level_hi.r);
+        EXPECT_EQ(noise.m_level_hi.r, expected.Noise.m_level_hi.r);
     }
 }
 
@@ -121,13 +121,13 @@ TEST_F(ROIMeasurement, SetsTheLuminanceWeightsUnlessMeasuringInParallel)
     std::unique_ptr<EdgeGlobalData> edge;
     for (int32_t conversion : {0, 1})
     {
-        const ScopedValue<int32_t> setting(CCalculationsSettings::ColorConversion, conversion);
+        const ScopedValue<int32_t> setting(CCalculationsSettingsValues::ColorConversion, conversion);
         MeasureROIRect(EdgeROI(0), m_image, 0.0, noise, edge);
         EXPECT_EQ(g_luma_weight_r, conversion == 0 ? 0.299f : 0.2126f); // Rec. 601 or Rec. 709
         EXPECT_EQ(g_luma_weight_g, conversion == 0 ? 0.587f : 0.7152f);
     }
-    const ScopedValue<int32_t> setting(CCalculationsSettings::ColorConversion, 0);
-    MeasureROIRect(EdgeROI(0), GetImagePixels(m_image), 0.0, noise, edge);
+    const ScopedValue<int32_t> setting(CCalculationsSettingsValues::ColorConversion, 0);
+    MeasureROIRect(EdgeROI(0), GetImagePixels(m_image), MeasurementParameters{}, noise, edge);
     EXPECT_EQ(g_luma_weight_r, 0.2126f); // as the last call left them
 }
 

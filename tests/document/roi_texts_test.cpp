@@ -31,7 +31,7 @@ TEST(ROITexts, DescribeTheCurrentROI)
 {
     const ScopedValue<bool> mean(CImageDocument::m_use_mean_data, false);
     CImageDocument doc;
-    doc.m_ROI_array = {HandMadeROI(Edge(0, 0, 0)), HandMadeROI(Edge(-1, 1, 0.4567)), HandMadeROI(Edge(1, 0, 1))};
+    doc.SetROIArray({HandMadeROI(Edge(0, 0, 0)), HandMadeROI(Edge(-1, 1, 0.4567)), HandMadeROI(Edge(1, 0, 1))});
     const struct
     {
         int current;
@@ -44,12 +44,12 @@ TEST(ROITexts, DescribeTheCurrentROI)
     };
     for (const auto& c : cases)
     {
-        doc.m_cur_ROI = c.current;
+        doc.SetCurrentROI(c.current);
         EXPECT_EQ(doc.GetROIPositionText(), c.position);
         // Underexposed, overexposed and cut percentages truncated to whole numbers.
         EXPECT_EQ(doc.GetEdgeInfoText(), "5.12 deg, u/o(2/0)%, cut 12%, SD 0.25 pix");
     }
-    EXPECT_EQ(doc.m_cur_ROI, 2);
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 2);
 }
 
 TEST(ROITexts, AreEmptyWithoutROIsAndInMeanMode)
@@ -58,7 +58,7 @@ TEST(ROITexts, AreEmptyWithoutROIsAndInMeanMode)
     EXPECT_EQ(doc.GetROIPositionText(), "");
     EXPECT_EQ(doc.GetEdgeInfoText(), "");
 
-    doc.m_ROI_array = {HandMadeROI(Edge(0, 0, 0))};
+    doc.SetROIArray({HandMadeROI(Edge(0, 0, 0))});
     const ScopedValue<bool> mean(CImageDocument::m_use_mean_data, true);
     EXPECT_EQ(doc.GetROIPositionText(), "");
     EXPECT_EQ(doc.GetEdgeInfoText(), "");

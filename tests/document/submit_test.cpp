@@ -32,12 +32,14 @@ void AddEdgeROIs(CImageDocument& doc, int count)
         doc.SubmitAdd(EdgeROI(k));
 }
 
-// Flattens the image under a rectangle to the dark level, so that its edge is gone.
-void Flatten(wxImage& image, const wxRect& r)
+// Flattens the document's image under a rectangle to the dark level, so that its edge is gone.
+void Flatten(CImageDocument& doc, const wxRect& r)
 {
+    auto image = std::make_unique<wxImage>(*doc.GetImage());
     for (int y = r.y; y < r.y + r.height; ++y)
         for (int x = r.x; x < r.x + r.width; ++x)
-            image.SetRGB(x, y, 40, 40, 40);
+            image->SetRGB(x, y, 40, 40, 40);
+    doc.SetImage(std::move(image));
 }
 
 } // namespace
@@ -49,17 +51,17 @@ TEST(Submit, AddMeasuresTheRectangleAndMakesItCurrent)
     const ScopedValue<int> level(CImageDocument::m_level, 40);
     EXPECT_TRUE(doc.SubmitAdd(EdgeROI(0)));
     EXPECT_TRUE(doc.SubmitAdd(EdgeROI(2)));
-    EXPECT_EQ(Rects(doc.m_ROI_array), (std::vector<wxRect>{EdgeROI(0), EdgeROI(2)}));
-    EXPECT_EQ(doc.m_cur_ROI, 1);
-    EXPECT_EQ(doc.m_edge_rect, EdgeROI(2));
-    EXPECT_EQ(doc.m_ROI_array[1].m_mtf_level, 40);
-    EXPECT_EQ(doc.m_ROI_array[1].mp_exif, doc.mp_exif);
+    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(2)}));
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 1);
+    EXPECT_EQ(doc.GetEdgeRect(), EdgeROI(2));
+    EXPECT_EQ(doc.GetROIArray()[1].m_mtf_level, 40);
+    EXPECT_EQ(doc.GetROIArray()[1].mp_exif, doc.mp_exif);
     EXPECT_EQ(History(doc), (std::vector<std::string>{"Add ROI", "Add ROI"}));
 
     doc.GetCommandProcessor()->Undo();
-    EXPECT_EQ(Rects(doc.m_ROI_array), (std::vector<wxRect>{EdgeROI(0)}));
-    EXPECT_EQ(doc.m_cur_ROI, 0);
-    EXPECT_EQ(doc.m_edge_rect, EdgeROI(0));
+    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0)}));
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 0);
+    EXPECT_EQ(doc.GetEdgeRect(), EdgeROI(0));
 }
 
 TEST(Submit, ARectangleWithoutAnEdgeChangesNothing)
@@ -81,7 +83,7 @@ TEST(Submit, ARectangleWithoutAnEdgeChangesNothing)
         EXPECT_THROW(doc.SubmitDeleteAllAdd(r), _VLTX_EXCEPTION);
         EXPECT_FALSE(doc.TrySubmitAdd(r));
     }
-    EXPECT_EQ(Rects(doc.m_ROI_array), (std::vector<wxRect>{EdgeROI(1)}));
+    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(1)}));
     EXPECT_EQ(History(doc), (std::vector<std::string>{"Add ROI"}));
 }
 
@@ -91,11 +93,11 @@ TEST(Submit, DeleteAllAddReplacesTheListInOneStep)
     CImageDocument& doc = *edge.doc;
     AddEdgeROIs(doc, 2);
     doc.SubmitDeleteAllAdd(EdgeROI(3));
-    EXPECT_EQ(Rects(doc.m_ROI_array), (std::vector<wxRect>{EdgeROI(3)}));
-    EXPECT_EQ(doc.m_cur_ROI, 0);
+    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(3)}));
+    EXPECT_EQ(doc.GetCurrentROIIndex(), 0);
     EXPECT_EQ(History(doc).back(), "Delete all, set ROI");
     doc.GetCommandProcessor()->Undo();
-    EXPECT_EQ(Rects(doc.m_ROI_array), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
+    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
 }
 
 TEST(Submit, DelCurrentDeletesTheCurrentROI)
@@ -106,9 +108,9 @@ TEST(Submit, DelCurrentDeletesTheCurrentROI)
     EXPECT_TRUE(History(doc).empty());
 
     AddEdgeROIs(doc, 3);
-    doc.m_cur_ROI = 7; // clamped to the last
+    doc.SetCurrentROI(7); // the last
     EXPECT_TRUE(doc.SubmitDelCurrent());
-    EXPECT_EQ(Rects(doc.m_ROI_array), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
+    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
     EXPECT_EQ(History(doc).back(), "Delete ROI");
 }
 
@@ -117,20 +119,20 @@ TEST(Submit, RecalculateAllMeasuresAgainWithTheSettingsInForce)
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
     AddEdgeROIs(doc, 3);
-    const std::vector<ROIData> before = doc.m_ROI_array;
+    const std::vector<ROIData> before = doc.GetROIArray();
 
     const ScopedValue<int> level(CImageDocument::m_level, 65);
-    Flatten(*doc.mp_image, EdgeROI(1)); // ROI 1 no longer measures
+    Flatten(doc, EdgeROI(1)); // ROI 1 no longer measures
     doc.SubmitRecalculateAll();
-    EXPECT_EQ(Rects(doc.m_ROI_array), (std::vector<wxRect>{EdgeROI(0), EdgeROI(2)}));
-    for (const ROIData& roi : doc.m_ROI_array)
+    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(2)}));
+    for (const ROIData& roi : doc.GetROIArray())
         EXPECT_EQ(roi.m_mtf_level, 65);
     EXPECT_EQ(History(doc).back(), "Recalculate all the regions");
 
     doc.GetCommandProcessor()->Undo();
-    ASSERT_EQ(doc.m_ROI_array.size(), 3u);
+    ASSERT_EQ(doc.GetROIArray().size(), 3u);
     for (size_t k = 0; k < 3; ++k)
-        EXPECT_EQ(doc.m_ROI_array[k].mp_chromatic, before[k].mp_chromatic) << k;
+        EXPECT_EQ(doc.GetROIArray()[k].mp_chromatic, before[k].mp_chromatic) << k;
 }
 
 TEST(Submit, RecalculateAllWhenNothingMeasuresKeepsTheList)
@@ -138,21 +140,21 @@ TEST(Submit, RecalculateAllWhenNothingMeasuresKeepsTheList)
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
     AddEdgeROIs(doc, 2);
-    const std::vector<ROIData> before = doc.m_ROI_array;
-    Flatten(*doc.mp_image, wxRect(0, 0, 200, 240));
+    const std::vector<ROIData> before = doc.GetROIArray();
+    Flatten(doc, wxRect(0, 0, 200, 240));
     doc.SubmitRecalculateAll();
     EXPECT_EQ(History(doc).back(), "Recalculate all the regions");
-    EXPECT_EQ(doc.m_ROI_array[0].mp_chromatic, before[0].mp_chromatic);
-    EXPECT_EQ(doc.m_ROI_array.size(), 2u);
+    EXPECT_EQ(doc.GetROIArray()[0].mp_chromatic, before[0].mp_chromatic);
+    EXPECT_EQ(doc.GetROIArray().size(), 2u);
     doc.GetCommandProcessor()->Undo();
-    EXPECT_EQ(doc.m_ROI_array.size(), 2u);
-    EXPECT_EQ(doc.m_ROI_array[1].mp_chromatic, before[1].mp_chromatic);
+    EXPECT_EQ(doc.GetROIArray().size(), 2u);
+    EXPECT_EQ(doc.GetROIArray()[1].mp_chromatic, before[1].mp_chromatic);
 
     // A document without ROIs submits the command all the same.
     const EdgeDocument empty;
     empty.doc->SubmitRecalculateAll();
     EXPECT_EQ(History(*empty.doc), (std::vector<std::string>{"Recalculate all the regions"}));
-    EXPECT_TRUE(empty.doc->m_ROI_array.empty());
+    EXPECT_TRUE(empty.doc->GetROIArray().empty());
 }
 
 TEST(Submit, AutoDetectWithoutEdgesSaysSoUnderTheBusyCursor)
@@ -160,7 +162,7 @@ TEST(Submit, AutoDetectWithoutEdgesSaysSoUnderTheBusyCursor)
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
     doc.SubmitAdd(EdgeROI(1));
-    Flatten(*doc.mp_image, wxRect(0, 0, 200, 240));
+    Flatten(doc, wxRect(0, 0, 200, 240));
     RecordingHost host;
     doc.SubmitAutoDetect();
     ASSERT_EQ(host.messages.size(), 1u);
@@ -172,5 +174,5 @@ TEST(Submit, AutoDetectWithoutEdgesSaysSoUnderTheBusyCursor)
     EXPECT_EQ(host.busy_begins, 1);
     EXPECT_EQ(host.busy_depth, 0);
     EXPECT_EQ(History(doc), (std::vector<std::string>{"Add ROI"}));
-    EXPECT_EQ(doc.m_ROI_array.size(), 1u);
+    EXPECT_EQ(doc.GetROIArray().size(), 1u);
 }

@@ -3,6 +3,7 @@
 #include "document/video_document.h"
 
 #include "assertion_counter.h"
+#include "document/document_change.h"
 #include "support/clips_test.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,9 @@ namespace
 // The index of the clip frame that the document's image shows, -1 for none.
 int ShownFrame(const CVideoDocument& doc)
 {
-    if (!doc.mp_image)
+    if (!doc.GetImage())
         return -1;
-    const wxImage& image = *doc.mp_image;
+    const wxImage& image = *doc.GetImage();
     const uint8_t* data = image.GetData();
     const size_t size = static_cast<size_t>(image.GetWidth()) * static_cast<size_t>(image.GetHeight()) * 3;
     return ClipFrameIndex(VideoFrame{image.GetWidth(), image.GetHeight(), std::vector<uint8_t>(data, data + size)});
@@ -64,7 +65,7 @@ TEST_P(EachVideo, OpensOnTheFirstFrameWithoutExifData)
     EXPECT_EQ(m_doc.GetDisplayName().utf8_string(), std::string(GetParam().file) + " [0 of 20]");
     ExpectShows(m_doc, 0);
     EXPECT_EQ(m_doc.GetFrameCount(), 20);
-    EXPECT_EQ(m_doc.mp_image->GetSize(), wxSize(TestClips::kWidth, TestClips::kHeight));
+    EXPECT_EQ(m_doc.GetImage()->GetSize(), wxSize(TestClips::kWidth, TestClips::kHeight));
     EXPECT_FALSE(m_doc.mp_exif);
     EXPECT_EQ(m_doc.GetROINumber(), 0);
 }
@@ -159,7 +160,7 @@ TEST_F(VideoDocumentTest, FilesWithoutAPlayableVideoDoNotOpen)
         SCOPED_TRACE(file);
         CVideoDocument doc;
         EXPECT_FALSE(doc.OnOpenDocument(wxString::FromUTF8(file)));
-        EXPECT_FALSE(doc.mp_image);
+        EXPECT_FALSE(doc.GetImage());
         EXPECT_FALSE(doc.NextFrame());
         EXPECT_FALSE(doc.SetProgress(0.5, true));
     }
@@ -219,3 +220,28 @@ TEST(VideoDocument, TheDocumentTemplatesCanCreateItByClassName)
 }
 
 } // namespace
+
+// Keeps the flags of every hint the document gives its views.
+class HintRecordingVideo : public CVideoDocument
+{
+public:
+    void UpdateAllViews(wxView* sender, wxObject* hint) override
+    {
+        const auto* change = dynamic_cast<const CDocumentChange*>(hint);
+        hints.push_back(change ? change->GetWhat() : 0u);
+        CVideoDocument::UpdateAllViews(sender, hint);
+    }
+
+    std::vector<unsigned> hints;
+};
+
+TEST_F(VideoDocumentTest, AnotherFrameIsAnImageChange)
+{
+    HintRecordingVideo doc;
+    ASSERT_TRUE(doc.OnOpenDocument(wxString::FromUTF8(Path(kKeyEvery5Avi))));
+    EXPECT_EQ(doc.hints.back(), unsigned{CDocumentChange::Everything});
+    doc.hints.clear();
+    ASSERT_TRUE(doc.NextFrame());
+    ASSERT_TRUE(doc.SetProgress(0.5, true));
+    EXPECT_EQ(doc.hints, std::vector<unsigned>(2, CDocumentChange::Image));
+}

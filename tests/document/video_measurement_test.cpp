@@ -73,7 +73,7 @@ TEST_F(VideoMeasurementTest, AROIOnAFrameMeasuresAsOnThatFrameSavedAsAnImage)
     {
         SCOPED_TRACE(testing::Message() << "frame " << k);
         GoTo(k);
-        ASSERT_TRUE(SamePixels(*m_doc.mp_image, ToWxImage(m_frames[k])));
+        ASSERT_TRUE(SamePixels(*m_doc.GetImage(), ToWxImage(m_frames[k])));
         ASSERT_TRUE(m_doc.SubmitAdd(EdgeROI(1)));
 
         const std::unique_ptr<CImageDocument> image =
@@ -81,8 +81,8 @@ TEST_F(VideoMeasurementTest, AROIOnAFrameMeasuresAsOnThatFrameSavedAsAnImage)
         ASSERT_TRUE(image);
         ASSERT_TRUE(image->SubmitAdd(EdgeROI(1)));
         // The same pixels measure the same.
-        EXPECT_DOUBLE_EQ(MTF50(m_doc.m_ROI_array.back()), MTF50(image->m_ROI_array.back()));
-        EXPECT_EQ(m_doc.m_ROI_array.back().mp_edge->m_angle, image->m_ROI_array.back().mp_edge->m_angle);
+        EXPECT_DOUBLE_EQ(MTF50(m_doc.GetROIArray().back()), MTF50(image->GetROIArray().back()));
+        EXPECT_EQ(m_doc.GetROIArray().back().mp_edge->m_angle, image->GetROIArray().back().mp_edge->m_angle);
     }
     // Each ROI keeps what it measured on its own frame: the analytic MTF50 of that frame's
     // blur (Gaussian times pixel aperture), within 8 % since the engine's windowing and
@@ -90,7 +90,7 @@ TEST_F(VideoMeasurementTest, AROIOnAFrameMeasuresAsOnThatFrameSavedAsAnImage)
     for (int i = 0; i < kEdgeFrames; ++i)
     {
         const double expected = AnalyticMTFCrossing(kSigmas[order[i]], 0.5);
-        EXPECT_NEAR(MTF50(m_doc.m_ROI_array[i]), expected, 0.08 * expected)
+        EXPECT_NEAR(MTF50(m_doc.GetROIArray()[i]), expected, 0.08 * expected)
             << "ROI " << i;
     }
 }
@@ -99,16 +99,16 @@ TEST_F(VideoMeasurementTest, ANewFrameRecutsTheCurrentROIAndKeepsTheMeasurements
 {
     ASSERT_TRUE(m_doc.SubmitAdd(EdgeROI(1)));
     ASSERT_TRUE(m_doc.SubmitAdd(EdgeROI(2)));
-    const std::vector<ROIData> measured = m_doc.m_ROI_array;
+    const std::vector<ROIData> measured = m_doc.GetROIArray();
 
     const auto expect_cut_from = [&](int k) {
-        EXPECT_EQ(m_doc.m_edge_rect, EdgeROI(2));
-        EXPECT_TRUE(SamePixels(m_doc.mp_ROI_image, ToWxImage(m_frames[k]).GetSubImage(EdgeROI(2))));
+        EXPECT_EQ(m_doc.GetEdgeRect(), EdgeROI(2));
+        EXPECT_TRUE(SamePixels(m_doc.GetROIImage(), ToWxImage(m_frames[k]).GetSubImage(EdgeROI(2))));
         ASSERT_EQ(m_doc.GetROINumber(), 2);
         for (int i = 0; i < 2; ++i)
         {
-            EXPECT_EQ(m_doc.m_ROI_array[i].m_rect, measured[i].m_rect);
-            EXPECT_EQ(m_doc.m_ROI_array[i].mp_chromatic, measured[i].mp_chromatic);
+            EXPECT_EQ(m_doc.GetROIArray()[i].m_rect, measured[i].m_rect);
+            EXPECT_EQ(m_doc.GetROIArray()[i].mp_chromatic, measured[i].mp_chromatic);
         }
     };
     expect_cut_from(0);
@@ -121,15 +121,15 @@ TEST_F(VideoMeasurementTest, ANewFrameRecutsTheCurrentROIAndKeepsTheMeasurements
 
     // The first ROI made current is cut from the frame shown.
     m_doc.NavigateNext();
-    EXPECT_EQ(m_doc.m_edge_rect, EdgeROI(1));
-    EXPECT_TRUE(SamePixels(m_doc.mp_ROI_image, ToWxImage(m_frames[2]).GetSubImage(EdgeROI(1))));
+    EXPECT_EQ(m_doc.GetEdgeRect(), EdgeROI(1));
+    EXPECT_TRUE(SamePixels(m_doc.GetROIImage(), ToWxImage(m_frames[2]).GetSubImage(EdgeROI(1))));
 }
 
 TEST_F(VideoMeasurementTest, WithoutROIsNothingIsCut)
 {
     ASSERT_TRUE(m_doc.NextFrame());
-    EXPECT_EQ(m_doc.m_edge_rect, wxRect());
-    EXPECT_FALSE(m_doc.mp_ROI_image.IsOk());
+    EXPECT_EQ(m_doc.GetEdgeRect(), wxRect());
+    EXPECT_FALSE(m_doc.GetROIImage().IsOk());
 }
 
 } // namespace

@@ -135,9 +135,9 @@ public:
 };
 
 // Detection with the default settings.
-std::vector<ROIBox> Detect(const RGBImage& image, const SearchArea& area = SearchArea(), IProgress* progress = nullptr)
+std::vector<ROIBox> Detect(const RGBImage& image, const ROISearch& search = ROISearch(), IProgress* progress = nullptr)
 {
-    return DetectOnImage(image, area, DefaultWindowMeasurement(), progress);
+    return DetectOnImage(image, search, MeasurementParameters{}, progress);
 }
 
 size_t CandidateCount(const RGBImage& image)
@@ -156,7 +156,7 @@ TEST(DetectROIs, FindsTheSidesThatTheOrientationMaskAsksFor)
     const RGBImage image = MakeSquareChart(chart);
     for (int mask : {15, 0, 1, 2, 4, 8})
     {
-        SearchArea area;
+        ROISearch area;
         area.EdgeOrient = mask;
         const std::set<SideRef> found = SidesFound(chart, Detect(image, area));
         const std::set<SideRef> expected =
@@ -179,7 +179,7 @@ TEST(DetectROIs, DistanceRangeSeparatesTheCentreSquareFromTheCornerSquares)
     };
     for (const Case& c : {Case{0.0, 0.3, true, false}, Case{0.35, 1.0, false, true}, Case{0.5, 0.3, false, false}})
     {
-        SearchArea area;
+        ROISearch area;
         area.MinDist = c.min_dist;
         area.MaxDist = c.max_dist;
         const std::set<SideRef> found = SidesFound(chart, Detect(image, area));
@@ -205,10 +205,10 @@ TEST(DetectROIs, EdgesOutsideTheAngleRangeAreNotFound)
     for (const Case& c : cases)
     {
         const ChartLayout chart = TestChart(c.drawn);
-        WindowMeasurement settings = DefaultWindowMeasurement();
-        settings.MinAngle = c.min_angle;
-        settings.MaxAngle = c.max_angle;
-        const std::vector<ROIBox> found = DetectOnImage(MakeSquareChart(chart), SearchArea(), settings, nullptr);
+        ROISearch search;
+        search.MinAngle = c.min_angle;
+        search.MaxAngle = c.max_angle;
+        const std::vector<ROIBox> found = DetectOnImage(MakeSquareChart(chart), search);
         EXPECT_EQ(!found.empty(), c.found) << c.drawn << " in " << c.min_angle << " .. " << c.max_angle;
         SidesFound(chart, found); // whatever is found lies on an edge
     }
@@ -292,11 +292,11 @@ TEST(DetectROIsProgress, ReportsEveryChunkThenTheEnd)
 {
     // Squares at 3 degrees give more candidates than one chunk holds.
     const RGBImage image = MakeSquareChart(TestChart(3.0));
-    WindowMeasurement settings = DefaultWindowMeasurement();
-    settings.MinAngle = 2.0;
-    settings.MaxAngle = 8.0;
+    ROISearch search;
+    search.MinAngle = 2.0;
+    search.MaxAngle = 8.0;
     RecordingProgress progress;
-    const std::vector<ROIBox> reported = DetectOnImage(image, SearchArea(), settings, &progress);
+    const std::vector<ROIBox> reported = DetectOnImage(image, search, MeasurementParameters{}, &progress);
     // One step per 170 candidates, plus one.
     const int steps = static_cast<int>(CandidateCount(image) / 170 + 1);
     ASSERT_GE(steps, 2);
@@ -314,7 +314,7 @@ TEST(DetectROIsProgress, ReportsEveryChunkThenTheEnd)
     EXPECT_TRUE(std::is_sorted(progress.counts.begin(), progress.counts.end()));
     EXPECT_GE(progress.counts.back(), static_cast<int>(reported.size()));
     // Without a sink: no call to make, and the same rectangles.
-    EXPECT_EQ(DetectOnImage(image, SearchArea(), settings, nullptr), reported);
+    EXPECT_EQ(DetectOnImage(image, search), reported);
 }
 
 TEST(DetectROIsProgress, NoCandidateGivesOneEmptyStep)
@@ -349,9 +349,34 @@ TEST(DetectROIsProgress, ExactlyOneChunkOfCandidatesAddsAnEmptyStep)
     const RGBImage image = MakeCellPattern(std::vector<std::string>(41, "###x...x###x...x###x...x"));
     ASSERT_EQ(CandidateCount(image), 170u);
     RecordingProgress progress;
-    EXPECT_TRUE(Detect(image, SearchArea(), &progress).empty());
+    EXPECT_TRUE(Detect(image, ROISearch(), &progress).empty());
     const std::vector<std::string> expected = {"SetRange(2)", "SetPositionFormat(1, Scanning, found %d ROI, 0)",
                                                "SetPositionFormat(2, Scanning, found %d ROI, 0)",
                                                "SetPosition(2, Finalizing...)"};
     EXPECT_EQ(progress.calls, expected);
+}
+
+TEST(DetectROIs, TheLongFormFindsWhatTheGroupedFormFinds)
+{
+    const RGBImage image = MakeSquareChart(TestChart(5.0));
+    ROISearch search;
+    search.MinDist = 0.1;
+    search.MaxDist = 0.9;
+    search.EdgeOrient = 5;
+    search.MinAngle = 4.0;
+    search.MaxAngle = 6.5;
+    MeasurementParameters p;
+    p.BinCount = 200;
+    p.Interpolation = 1;
+    p.EdgeDetection = 0;
+    p.HammingR = 30.0;
+    p.Gamma = 1.5;
+    const std::vector<ROIBox> grouped = DetectOnImage(image, search, p);
+    ASSERT_FALSE(grouped.empty());
+    std::vector<ROIBox> single;
+    DetectROIs(image.data(), image.width, image.height, search.MinDist, search.MaxDist, search.EdgeOrient,
+               search.MinAngle, search.MaxAngle, static_cast<int>(p.BinCount), p.RangeMin, p.RangeMax,
+               p.Interpolation, p.LinearRegression, p.DFTCorrection, p.EdgeDetection, p.DifferenceSheme,
+               p.LSFMaxAlign, p.HammingOn, p.HammingR, p.Gamma, single, nullptr);
+    EXPECT_EQ(single, grouped);
 }

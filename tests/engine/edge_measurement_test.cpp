@@ -28,9 +28,9 @@ protected:
 std::unique_ptr<EdgeGlobalData> Geometry(const Measurement& m, const RGBImage& image, int x, int y, int w, int h)
 {
     const int tl[2] = {x, y}, br[2] = {x + w - 1, y + h - 1};
-    return std::unique_ptr<EdgeGlobalData>(CreateEdgeGlobalData(image.width, image.height, tl, br, m.edge_start,
-                                                                m.edge_end, m.angle, m.cut, m.sd, m.overexposed,
-                                                                m.underexposed, m.orientation));
+    return std::unique_ptr<EdgeGlobalData>(CreateEdgeGlobalData(image.width, image.height, tl, br, m.EdgeStart,
+                                                                m.EdgeEnd, m.Angle, m.Cut, m.SD, m.Overexposed,
+                                                                m.Underexposed, m.Orientation));
 }
 
 void ExpectSameCurves(const CChromaticData& a, const CChromaticData& b, const char* what)
@@ -52,19 +52,19 @@ TEST_F(EdgeMeasurement, FindsTheDrawnEdge)
     // The default edge: 100 x 60, light right, 5 degrees through the centre (49.5, 29.5).
     const Measurement m = MeasureROI(MakeSlantedEdge(EdgeSpec{}), 0, 0, 100, 60);
     ASSERT_NE(m.curves, nullptr);
-    EXPECT_EQ(m.orientation, 0);
+    EXPECT_EQ(m.Orientation, 0);
     // The block's edge runs x = 49.5 + (y - 29.5) tan 5 deg, so the slope is tan 5 deg and
     // the angle -atan(slope) = -5 degrees.
-    EXPECT_NEAR(m.angle, -kFiveDegrees, 2e-4);
-    EXPECT_NEAR(m.edge_start[0], 49.5 - 29.5 * std::tan(kFiveDegrees), 0.02);
-    EXPECT_NEAR(m.edge_end[0], 49.5 + 29.5 * std::tan(kFiveDegrees), 0.02);
-    EXPECT_EQ(m.edge_end[1], 59.0);
-    EXPECT_LT(m.sd, 0.05);
-    EXPECT_EQ(m.cut, 0.0f);
+    EXPECT_NEAR(m.Angle, -kFiveDegrees, 2e-4);
+    EXPECT_NEAR(m.EdgeStart[0], 49.5 - 29.5 * std::tan(kFiveDegrees), 0.02);
+    EXPECT_NEAR(m.EdgeEnd[0], 49.5 + 29.5 * std::tan(kFiveDegrees), 0.02);
+    EXPECT_EQ(m.EdgeEnd[1], 59.0);
+    EXPECT_LT(m.SD, 0.05);
+    EXPECT_EQ(m.Cut, 0.0f);
     // Both sides flat: no noise, levels at the drawn 40 and 200.
-    EXPECT_EQ(m.noise.m_noise.g, 0.0);
-    EXPECT_EQ(m.noise.m_level_sh.r, 40.0);
-    EXPECT_EQ(m.noise.m_level_hi.b, 200.0);
+    EXPECT_EQ(m.Noise.m_noise.g, 0.0);
+    EXPECT_EQ(m.Noise.m_level_sh.r, 40.0);
+    EXPECT_EQ(m.Noise.m_level_hi.b, 200.0);
 }
 
 // A 300 x 200 image with the edge through (169.5, 99.5), the centre of the ROI (120, 70, 100, 60).
@@ -103,13 +103,13 @@ TEST_F(EdgeMeasurement, AllFourOrientationsGiveTheSameFigures)
         const Measurement m = MeasureROI(image, x, y, w, h);
         ASSERT_NE(m.curves, nullptr) << turns;
         // Clockwise turns bring the light half to the bottom (1), left (2) and top (3).
-        EXPECT_EQ(m.orientation, turns);
+        EXPECT_EQ(m.Orientation, turns);
         ExpectSameCurves(*reference.curves, *m.curves, "turned");
-        EXPECT_EQ(m.angle, reference.angle);
-        EXPECT_EQ(m.sd, reference.sd);
-        EXPECT_EQ(m.cut, reference.cut);
-        EXPECT_EQ(m.noise.m_noise_hi.g, reference.noise.m_noise_hi.g);
-        EXPECT_EQ(m.noise.m_max_sh.r, reference.noise.m_max_sh.r);
+        EXPECT_EQ(m.Angle, reference.Angle);
+        EXPECT_EQ(m.SD, reference.SD);
+        EXPECT_EQ(m.Cut, reference.Cut);
+        EXPECT_EQ(m.Noise.m_noise_hi.g, reference.Noise.m_noise_hi.g);
+        EXPECT_EQ(m.Noise.m_max_sh.r, reference.Noise.m_max_sh.r);
 
         // Map the record's edge ends back to the unturned image: they lie on the drawn line
         // x = 169.5 + (y - 99.5) tan 5 deg, at its crossings of the ROI's first and last row.
@@ -208,11 +208,11 @@ TEST_F(EdgeMeasurement, MTF50OfACleanEdgeFollowsTheModel)
         for (const Case& c : cases)
         {
             MeasureSettings s;
-            s.bins = c.bins;
-            s.interpolation = c.interpolation;
-            s.difference = c.difference;
-            s.edge_detection = c.detection;
-            s.dft_correction = c.corrected;
+            s.BinCount = c.bins;
+            s.Interpolation = c.interpolation;
+            s.DifferenceSheme = c.difference;
+            s.EdgeDetection = c.detection;
+            s.DFTCorrection = c.corrected;
             const Measurement m = MeasureROI(image, 0, 0, 100, 60, s);
             ASSERT_NE(m.curves, nullptr);
             const double expected =
@@ -236,15 +236,15 @@ TEST_F(EdgeMeasurement, NoiseStatisticsMatchTheAddedNoise)
     const Measurement m = MeasureROI(MakeSlantedEdge(spec), 0, 0, 200, 100);
     ASSERT_NE(m.curves, nullptr);
     const double expected = 100.0 * std::sqrt(0.75 * (16.0 + 1.0 / 12.0)) / 160.0;
-    for (const RGBTriple* t : {&m.noise.m_noise_sh, &m.noise.m_noise_hi, &m.noise.m_noise})
+    for (const RGBTriple* t : {&m.Noise.m_noise_sh, &m.Noise.m_noise_hi, &m.Noise.m_noise})
     {
         EXPECT_NEAR(t->r, expected, 0.03 * expected);
         EXPECT_NEAR(t->b, expected, 0.03 * expected);
     }
-    EXPECT_NEAR(m.noise.m_level_sh.g, 40.0, 0.2);
-    EXPECT_NEAR(m.noise.m_level_hi.g, 200.0, 0.2);
-    EXPECT_GE(m.noise.m_max.r, m.noise.m_max_sh.r);
-    EXPECT_LE(m.noise.m_min.r, m.noise.m_min_hi.r);
+    EXPECT_NEAR(m.Noise.m_level_sh.g, 40.0, 0.2);
+    EXPECT_NEAR(m.Noise.m_level_hi.g, 200.0, 0.2);
+    EXPECT_GE(m.Noise.m_max.r, m.Noise.m_max_sh.r);
+    EXPECT_LE(m.Noise.m_min.r, m.Noise.m_min_hi.r);
 }
 
 TEST_F(EdgeMeasurement, DetectorWindowInStrictMode)
@@ -254,8 +254,8 @@ TEST_F(EdgeMeasurement, DetectorWindowInStrictMode)
     spec.width = spec.height = 56;
     const Measurement m = MeasureROI(MakeSlantedEdge(spec), 0, 0, 56, 56, DetectorSettings());
     ASSERT_NE(m.curves, nullptr);
-    EXPECT_NEAR(m.angle, -kFiveDegrees, 2e-4);
-    EXPECT_EQ(m.cut, 0.0f);
+    EXPECT_NEAR(m.Angle, -kFiveDegrees, 2e-4);
+    EXPECT_EQ(m.Cut, 0.0f);
 }
 
 TEST_F(EdgeMeasurement, RejectedEdgesGiveNoResult)
@@ -289,19 +289,19 @@ TEST_F(EdgeMeasurement, RejectedEdgesGiveNoResult)
     green_flat.dark = {40.0, 120.0, 40.0};
     green_flat.light = {200.0, 120.0, 200.0};
     MeasureSettings tight_sd;
-    tight_sd.max_sd = 0.001;
-    const auto untouched = [](const Measurement& m) { return m.angle == 0.0f && m.sd == 0.0; };
-    const auto located = [](const Measurement& m) { return m.sd > 0.0 && m.cut < 80.0f; };
+    tight_sd.MaxSD = 0.001;
+    const auto untouched = [](const Measurement& m) { return m.Angle == 0.0f && m.SD == 0.0; };
+    const auto located = [](const Measurement& m) { return m.SD > 0.0 && m.Cut < 80.0f; };
 
     const Case cases[] = {
         {"uniform block", flat, MeasureSettings{}, 100, 60, untouched},
         {"strict level range below 40", faint, DetectorSettings(), 56, 56, untouched},
         {"strict angle outside the range", steep, DetectorSettings(), 56, 56,
-         [](const Measurement& m) { return std::fabs(m.angle) > 7.0 / 57.29; }},
+         [](const Measurement& m) { return std::fabs(m.Angle) > 7.0 / 57.29; }},
         {"strict cut above 0", off_centre, DetectorSettings(), 56, 56,
-         [](const Measurement& m) { return m.cut > 0.0f; }},
+         [](const Measurement& m) { return m.Cut > 0.0f; }},
         {"residual above the largest accepted", wavy, tight_sd, 100, 60,
-         [](const Measurement& m) { return m.sd > 0.001; }},
+         [](const Measurement& m) { return m.SD > 0.001; }},
         {"no dark pixel beyond 10 with a residual buffer", near_border, MeasureSettings{}, 100, 60, located},
         {"a channel whose ESF ends are equal", green_flat, MeasureSettings{}, 100, 60, located},
     };
@@ -311,8 +311,8 @@ TEST_F(EdgeMeasurement, RejectedEdgesGiveNoResult)
         EXPECT_EQ(m.curves, nullptr) << c.what;
         EXPECT_TRUE(c.cause(m)) << c.what;
         // Written whatever happens later (the helper starts them at -1).
-        EXPECT_NE(m.orientation, -1) << c.what;
-        EXPECT_NE(m.overexposed, -1) << c.what;
+        EXPECT_NE(m.Orientation, -1) << c.what;
+        EXPECT_NE(m.Overexposed, -1) << c.what;
     }
 
     // Without the residual buffer (the detector's way) the edge near the border measures.
@@ -322,7 +322,7 @@ TEST_F(EdgeMeasurement, RejectedEdgesGiveNoResult)
     // The manual limits accept the off-centre window's cut.
     const Measurement manual = MeasureROI(MakeSlantedEdge(off_centre), 0, 0, 56, 56, MeasureSettings{});
     ASSERT_NE(manual.curves, nullptr);
-    EXPECT_GT(manual.cut, 0.0f);
+    EXPECT_GT(manual.Cut, 0.0f);
 }
 
 TEST_F(EdgeMeasurement, CountsClippedPixelsWhateverTheWeights)
@@ -343,8 +343,8 @@ TEST_F(EdgeMeasurement, CountsClippedPixelsWhateverTheWeights)
         MeasureSettings s;
         s.color_conversion = conversion;
         const Measurement m = MeasureROI(image, 0, 0, 100, 60, s);
-        EXPECT_EQ(m.overexposed, white) << conversion;
-        EXPECT_EQ(m.underexposed, black) << conversion;
+        EXPECT_EQ(m.Overexposed, white) << conversion;
+        EXPECT_EQ(m.Underexposed, black) << conversion;
     }
 }
 
@@ -359,14 +359,14 @@ TEST_F(EdgeMeasurement, GammaLinearisesTheStoredValues)
         return std::trunc(255.0 * std::pow(stored / 255.0, 2.2));
     };
     MeasureSettings s;
-    s.gamma = 1.0 / 2.2;
+    s.Gamma = 1.0 / 2.2;
     const Measurement decoded = MeasureROI(MakeSlantedEdge(encoded), 0, 0, 100, 60, s);
     ASSERT_NE(decoded.curves, nullptr);
-    EXPECT_EQ(decoded.noise.m_level_sh.g, round_trip(40.0)); // 110 stored, 40 back
-    EXPECT_EQ(decoded.noise.m_level_hi.g, round_trip(200.0)); // 228 stored, 199 back
+    EXPECT_EQ(decoded.Noise.m_level_sh.g, round_trip(40.0)); // 110 stored, 40 back
+    EXPECT_EQ(decoded.Noise.m_level_hi.g, round_trip(200.0)); // 228 stored, 199 back
     const Measurement raw = MeasureROI(MakeSlantedEdge(encoded), 0, 0, 100, 60);
     ASSERT_NE(raw.curves, nullptr);
-    EXPECT_EQ(raw.noise.m_level_sh.g, 110.0);
+    EXPECT_EQ(raw.Noise.m_level_sh.g, 110.0);
 
     // The decoded edge has the clean edge's MTF50, up to the stored bytes' rounding.
     const Measurement clean = MeasureROI(MakeSlantedEdge(EdgeSpec{}), 0, 0, 100, 60);
@@ -404,7 +404,7 @@ TEST_F(EdgeMeasurement, ConcurrentMeasurementsMatchSequentialOnes)
     {
         ASSERT_NE(parallel[t].curves, nullptr);
         ExpectSameCurves(*sequential[t].curves, *parallel[t].curves, "thread");
-        EXPECT_EQ(parallel[t].noise.m_noise.g, sequential[t].noise.m_noise.g);
+        EXPECT_EQ(parallel[t].Noise.m_noise.g, sequential[t].Noise.m_noise.g);
     }
     EXPECT_EQ(g_dft_size.load(), 400);
 }

@@ -27,6 +27,12 @@ protected:
         WriteBytes(path, text);
         return path;
     }
+    // Writes one value and puts it on disk.
+    bool Store(const wxString& path, const wxString& text) const
+    {
+        SettingsFile file(SystemDir());
+        return file.Write(path, text) && file.Flush();
+    }
 
     testsupport::ScopedConfigHome m_home;
     testsupport::ScratchFolder m_scratch;
@@ -42,8 +48,8 @@ TEST_F(SettingsFileTest, ReadingAnEmptyStoreFindsNothingAndCreatesNothing)
 
 TEST_F(SettingsFileTest, FirstWriteCreatesTheFolderAndTheFile)
 {
-    EXPECT_TRUE(SettingsFile(SystemDir()).Write("Calculation/Subsampling", "7"));
-    EXPECT_TRUE(SettingsFile(SystemDir()).Write("Build", "4936"));
+    EXPECT_TRUE(Store("Calculation/Subsampling", "7"));
+    EXPECT_TRUE(Store("Build", "4936"));
 
     EXPECT_EQ(SettingsFile::UserFilePath(), UserFile());
     const std::string text = ReadBytes(UserFile());
@@ -61,7 +67,7 @@ TEST_F(SettingsFileTest, TheMachineWideFileAnswersWhatTheUserFileLacks)
 {
     const std::string system_text = "Layout=$HOME/panes\n[Calculation]\nSubsampling=4\nHammingR=12\n";
     const std::string system_file = WriteSystemFile(system_text);
-    SettingsFile(SystemDir()).Write("Calculation/HammingR", "30");
+    Store("Calculation/HammingR", "30");
 
     wxString value;
     EXPECT_TRUE(SettingsFile(SystemDir()).Read("Calculation/Subsampling", value));
@@ -80,7 +86,7 @@ TEST_F(SettingsFileTest, TextComesBackAsWritten)
     const wxString layout = "layout2|name=mtf;caption=MTF;state=2044|dock_size(5,0,0)=22|";
     for (const wxString& text : {layout, wxString("$HOME/${USER} %d"), wxString("  padded \"quoted\" \\ ")})
     {
-        SettingsFile(SystemDir()).Write("Layout", text);
+        Store("Layout", text);
         wxString value;
         EXPECT_TRUE(SettingsFile(SystemDir()).Read("Layout", value));
         EXPECT_EQ(value, text);
@@ -92,7 +98,50 @@ TEST_F(SettingsFileTest, AFailedWriteSaysSo)
     // XDG_CONFIG_HOME names a plain file: no folder can be made below it.
     WriteBytes(m_scratch.Path("not-a-folder"), "");
     setenv("XDG_CONFIG_HOME", m_scratch.Path("not-a-folder").c_str(), 1);
-    EXPECT_FALSE(SettingsFile(SystemDir()).Write("Calculation/Subsampling", "7"));
+    SettingsFile file(SystemDir());
+    EXPECT_TRUE(file.Write("Calculation/Subsampling", "7")); // kept in memory
+    EXPECT_FALSE(file.Flush());
+}
+
+TEST_F(SettingsFileTest, WritesReachTheDiskTogetherWhenFlushed)
+{
+    SettingsFile file(SystemDir());
+    file.Write("Calculation/Subsampling", "7");
+    file.Write("Doc/m_level", "40");
+    wxString value;
+    EXPECT_TRUE(file.Read("Doc/m_level", value)) << "the object reads what it was given";
+    EXPECT_EQ(value, "40");
+    EXPECT_FALSE(std::filesystem::exists(UserFile())) << "nothing on disk before the flush";
+
+    EXPECT_TRUE(file.Flush());
+    const std::string text = ReadBytes(UserFile());
+    EXPECT_NE(text.find("[Calculation]\nSubsampling=7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Doc]\nm_level=40\n"), std::string::npos) << text;
+}
+
+TEST_F(SettingsFileTest, AnObjectReadsTheFilesOnceWhenItIsMade)
+{
+    const SettingsFile earlier(SystemDir());
+    Store("Calculation/Subsampling", "7");
+    WriteSystemFile("[Calculation]\nHammingR=12\n");
+    wxString value;
+    EXPECT_FALSE(earlier.Read("Calculation/Subsampling", value));
+    EXPECT_FALSE(earlier.Read("Calculation/HammingR", value));
+    EXPECT_TRUE(SettingsFile(SystemDir()).Read("Calculation/HammingR", value));
+}
+
+TEST_F(SettingsFileTest, AWholeConfigurationIsReadFromTheFileThatHoldsTheValue)
+{
+    WriteSystemFile("Layout=machine\n[Calculation]\nSubsampling=4\n");
+    Store("Calculation/Subsampling", "7");
+    const SettingsFile file(SystemDir());
+    wxString value;
+    // The user's file holds Subsampling, the machine-wide one only Layout; neither holds "none".
+    EXPECT_TRUE(file.ReadSource("Calculation/Subsampling").Read("Calculation/Subsampling", &value));
+    EXPECT_EQ(value, "7");
+    EXPECT_TRUE(file.ReadSource("Layout").Read("Layout", &value));
+    EXPECT_EQ(value, "machine");
+    EXPECT_EQ(&file.ReadSource("none"), &file.ReadSource("Calculation/Subsampling"));
 }
 
 TEST_F(SettingsFileTest, UserFileDefaultsToTheHomeConfigFolder)

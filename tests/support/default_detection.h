@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/measurement_parameters.h"
 #include "engine/progress.h"
 #include "engine/roi_box.h"
-#include "engine/window_measurement.h"
+#include "engine/roi_detector.h"
 #include "support/synthetic_edge.h"
 
 #include <vector>
@@ -10,21 +11,10 @@
 namespace testsupport
 {
 
-// Where the detector searches: its distance range and orientation mask, by default the
-// whole image and every edge.
-struct SearchArea
-{
-    double MinDist = 0.0;
-    double MaxDist = 1.0;
-    int EdgeOrient = 15;
-};
-
-// What the document hands the detector with every calculation setting at its default
-// and the default angle tolerance of 2 degrees around 5.
-WindowMeasurement DefaultWindowMeasurement();
-
-// DetectROIs on an image, each parameter from the two sets.
-std::vector<ROIBox> DetectOnImage(const RGBImage& image, const SearchArea& area, const WindowMeasurement& settings,
-                                  IProgress* progress);
+// DetectROIs on an image, by default with every auto-ROI and calculation setting at its
+// default, as the document hands them to the detector.
+std::vector<ROIBox> DetectOnImage(const RGBImage& image, const ROISearch& search = ROISearch{},
+                                  const MeasurementParameters& parameters = MeasurementParameters{},
+                                  IProgress* progress = nullptr);
 
 } // namespace testsupport

@@ -1,6 +1,6 @@
-#include "document/field_curve.h"
+#include "engine/field_curve.h"
 
-#include "document/poly_fit.h"
+#include "engine/poly_fit.h"
 
 #include <algorithm>
 #include <cmath>

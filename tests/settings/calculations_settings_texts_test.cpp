@@ -1,19 +1,33 @@
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 
-#include "settings_rows.h"
+#include "support/scoped_value.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-using C = CCalculationsSettings;
+using C = CCalculationsSettingsValues;
+using testsupport::ScopedValue;
 
+// Every setting the texts show, at its default while a test runs and as it was afterwards.
 class SettingsTextsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { RestoreDefaults(); }
-    void TearDown() override { RestoreDefaults(); }
+    ScopedValue<int> m_subsampling{C::Subsampling, 10};
+    ScopedValue<int32_t> m_interpolation{C::Interpolation, 0};
+    ScopedValue<int32_t> m_edge_detection{C::EdgeDetection, 1};
+    ScopedValue<int32_t> m_color_conversion{C::ColorConversion, 1};
+    ScopedValue<int32_t> m_difference{C::DifferenceSheme, 1};
+    ScopedValue<bool> m_linear_regression{C::LinearRegression, true};
+    ScopedValue<bool> m_lsf_max_align{C::LSFMaxAlign, true};
+    ScopedValue<bool> m_hamming_on{C::HammingOn, true};
+    ScopedValue<double> m_hamming_r{C::HammingR, 40.0};
+    ScopedValue<bool> m_dft_correction{C::DFTCorrection, true};
+    ScopedValue<double> m_gamma{C::DefaultGamma, 1.0};
+    ScopedValue<wxString> m_code{C::settings_code, wxString()};
+    ScopedValue<wxString> m_summary{C::settings_summary, wxString()};
+    ScopedValue<wxString> m_block{C::settings_block, wxString()};
 };
 
 TEST_F(SettingsTextsTest, DefaultsGiveTheDefaultTexts)

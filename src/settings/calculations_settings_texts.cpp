@@ -1,8 +1,8 @@
-#include "dialogs/calculations_settings.h"
+#include "settings/calculations_settings_values.h"
 
-wxString CCalculationsSettings::settings_code;
-wxString CCalculationsSettings::settings_summary;
-wxString CCalculationsSettings::settings_block;
+wxString CCalculationsSettingsValues::settings_code;
+wxString CCalculationsSettingsValues::settings_summary;
+wxString CCalculationsSettingsValues::settings_block;
 
 namespace
 {
@@ -34,7 +34,7 @@ const char* OnOff(bool on) { return on ? "On" : "Off"; }
 
 } // namespace
 
-void CCalculationsSettings::UpdateSettingsTexts()
+void CCalculationsSettingsValues::UpdateSettingsTexts()
 {
     const bool nearest = Interpolation != 0;
     // The measurement uses Rec. 709 weights for every value but 0: say so.

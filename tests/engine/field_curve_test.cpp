@@ -1,5 +1,5 @@
 // A field curve's statistics, distance bins and fitted polynomial, on hand-made points.
-#include "document/field_curve.h"
+#include "engine/field_curve.h"
 
 #include <gtest/gtest.h>
 

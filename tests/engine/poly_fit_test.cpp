@@ -1,5 +1,5 @@
 // Least-squares polynomials.
-#include "document/poly_fit.h"
+#include "engine/poly_fit.h"
 
 #include <gtest/gtest.h>
 

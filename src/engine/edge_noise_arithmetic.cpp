@@ -1,4 +1,4 @@
-#include "document/edge_noise_arithmetic.h"
+#include "engine/edge_noise_arithmetic.h"
 
 namespace
 {

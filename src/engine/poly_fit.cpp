@@ -2,7 +2,7 @@
 // field curves make and then never use, and on the ill-conditioned degree-6 fits.
 #define BOOST_UBLAS_NDEBUG
 
-#include "document/poly_fit.h"
+#include "engine/poly_fit.h"
 
 #include <boost/numeric/ublas/lu.hpp>
 #include <boost/numeric/ublas/matrix.hpp>

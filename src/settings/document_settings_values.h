@@ -1,0 +1,12 @@
+#pragma once
+
+// The stored display settings of the image documents (under "Doc"), shared by every
+// document: CImageDocument derives from this, so that CImageDocument::m_level names them.
+class CDocumentSettingsValues
+{
+public:
+    static int m_level;          // MTF level in per cent of the level slider
+    static double m_cpp;         // frequency in cycles per pixel of the "MTF at" read-out
+    static int m_rise;           // lower level in per cent of the user rise distance
+    static bool m_use_mean_data; // show the mean of all ROIs instead of the current ROI
+};

@@ -1,0 +1,177 @@
+// The folders under src/ include and link only the folders below them, so that the engine
+// never sees a window and a document never sees a dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceDir = VELTRANE_SOURCE_DIR;
+
+// What each folder may include; "app" may include anything.
+const std::map<std::string, std::set<std::string>> kMayInclude = {
+    {"engine", {}},
+    {"platform", {}},
+    {"settings", {}},
+    {"resources", {"platform"}},
+    {"tinyxml", {"platform"}},
+    {"document", {"engine", "settings", "platform"}},
+    {"table", {"document", "engine", "settings", "platform"}},
+    {"view", {"table", "document", "engine", "settings", "platform", "resources"}},
+    {"dialogs", {"table", "document", "engine", "settings", "platform", "resources"}},
+};
+
+bool MayInclude(const std::string& from, const std::string& to)
+{
+    if (from == to || from == "app")
+        return true;
+    const auto row = kMayInclude.find(from);
+    return row != kMayInclude.end() && row->second.count(to) > 0;
+}
+
+std::vector<std::string> SourceFolders()
+{
+    std::vector<std::string> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kSourceDir))
+        if (entry.is_directory())
+            folders.push_back(entry.path().filename().string());
+    return folders;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One include of a project header from another folder, or one library a folder links.
+struct Edge
+{
+    std::string from;  // the including folder
+    std::string to;    // the included folder
+    std::string where; // the file that says so
+};
+
+// The folder of a line #include "folder/...", or nothing.
+std::string IncludedFolder(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string hash, path;
+    in >> std::ws;
+    if (in.get() != '#')
+        return "";
+    in >> hash;
+    if (hash == "include")
+        in >> path;
+    else if (hash.rfind("include\"", 0) == 0)
+        path = hash.substr(7);
+    if (path.size() < 2 || path.front() != '"')
+        return "";
+    const size_t slash = path.find('/');
+    return slash == std::string::npos ? "" : path.substr(1, slash - 1);
+}
+
+// Every #include "folder/..." of every file under src/.
+std::vector<Edge> IncludeEdges()
+{
+    std::vector<Edge> edges;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSourceDir))
+    {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+            continue;
+        const fs::path relative = fs::relative(entry.path(), kSourceDir);
+        const std::string from = relative.begin()->string();
+        std::istringstream lines(ReadFile(entry.path()));
+        for (std::string line; std::getline(lines, line);)
+            if (const std::string to = IncludedFolder(line); !to.empty())
+                edges.push_back({from, to, relative.string() + ": " + line});
+    }
+    return edges;
+}
+
+// The names of the libraries veltrane_<name> that text mentions.
+std::vector<std::string> LibraryNames(const std::string& text)
+{
+    const std::string prefix = "veltrane_";
+    std::vector<std::string> names;
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1))
+    {
+        size_t end = at + prefix.size();
+        while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        names.push_back(text.substr(at + prefix.size(), end - at - prefix.size()));
+    }
+    return names;
+}
+
+// Every veltrane_<folder> library that a folder's CMakeLists.txt names besides its own.
+std::vector<Edge> LinkEdges()
+{
+    const std::vector<std::string> folders = SourceFolders();
+    const std::set<std::string> known(folders.begin(), folders.end());
+    std::vector<Edge> edges;
+    for (const std::string& folder : folders)
+    {
+        const fs::path cmake = kSourceDir / folder / "CMakeLists.txt";
+        for (const std::string& name : LibraryNames(ReadFile(cmake)))
+            if (known.count(name) > 0 && name != folder)
+                edges.push_back({folder, name, "CMakeLists.txt of " + folder});
+    }
+    return edges;
+}
+
+// Fails on every edge the table does not allow. The scan must see the tree: documents are
+// known to include and link the engine.
+void ExpectOnlyDownward(const std::vector<Edge>& edges)
+{
+    ASSERT_TRUE(std::any_of(edges.begin(), edges.end(),
+                            [](const Edge& e) { return e.from == "document" && e.to == "engine"; }))
+        << "nothing found under " << kSourceDir;
+    std::vector<std::string> forbidden;
+    for (const Edge& edge : edges)
+        if (!MayInclude(edge.from, edge.to))
+            forbidden.push_back(edge.from + " -> " + edge.to + " (" + edge.where + ")");
+    EXPECT_EQ(forbidden, std::vector<std::string>());
+}
+
+} // namespace
+
+TEST(FolderLayering, EveryFolderHasARow)
+{
+    for (const std::string& folder : SourceFolders())
+        EXPECT_TRUE(folder == "app" || kMayInclude.count(folder) > 0) << "src/" << folder << " has no row";
+}
+
+TEST(FolderLayering, IncludesGoOnlyToTheFoldersBelow)
+{
+    ExpectOnlyDownward(IncludeEdges());
+}
+
+TEST(FolderLayering, LibrariesLinkOnlyTheFoldersBelow)
+{
+    ExpectOnlyDownward(LinkEdges());
+}
+
+TEST(FolderLayering, TheTableRefusesAnUpwardEdge)
+{
+    EXPECT_FALSE(MayInclude("document", "dialogs"));
+    EXPECT_FALSE(MayInclude("engine", "settings"));
+    EXPECT_FALSE(MayInclude("view", "dialogs"));
+    EXPECT_FALSE(MayInclude("dialogs", "view"));
+    EXPECT_TRUE(MayInclude("app", "view"));
+    EXPECT_TRUE(MayInclude("table", "document"));
+}
