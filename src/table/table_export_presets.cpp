@@ -35,9 +35,9 @@ const std::array<ExportFlagBox, kExportFlagCount>& ExportFlagBoxes()
 const std::array<ExportPresetButton, 3>& ExportPresetButtons()
 {
     static const std::array<ExportPresetButton, 3> buttons = {{
-        {"Default", 8069, ExportPreset::Default},
-        {"MTF", 8071, ExportPreset::MTF},
-        {"All", 8072, ExportPreset::All},
+        {"Default", kExportPresetDefaultId, ExportPreset::Default},
+        {"MTF", kExportPresetMtfId, ExportPreset::MTF},
+        {"All", kExportPresetAllId, ExportPreset::All},
     }};
     return buttons;
 }

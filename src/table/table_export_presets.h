@@ -29,6 +29,11 @@ struct ExportFlagBox
 // The check boxes, from top to bottom.
 const std::array<ExportFlagBox, kExportFlagCount>& ExportFlagBoxes();
 
+// The window ids of the preset buttons.
+constexpr int kExportPresetDefaultId = 8069;
+constexpr int kExportPresetMtfId = 8071;
+constexpr int kExportPresetAllId = 8072;
+
 // The preset buttons: label, window id and preset, from top to bottom.
 struct ExportPresetButton
 {
