@@ -1,7 +1,6 @@
 #include "app/korvex_application.h"
 
 #include "app/application_icon.h"
-#include "app/blank_view.h"
 #include "app/command_line.h"
 #include "app/image_doc_manager.h"
 #include "app/image_document_templates.h"
@@ -11,6 +10,7 @@
 #include "app/start_up.h"
 #include "resources/embedded_resources.h"
 #include "view/cursor.h"
+#include "view/image_view.h"
 
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
@@ -30,7 +30,7 @@ bool CKorvexApplication::OnInit()
     LoadCursors();
 
     mp_docManager = new CImageDocManager(0, true);
-    AddImageDocumentTemplates(*mp_docManager, wxCLASSINFO(CBlankView));
+    AddImageDocumentTemplates(*mp_docManager, wxCLASSINFO(CImageView));
 
     CMainFrame* frame = OpenMainWindow(*mp_docManager);
 

@@ -16,8 +16,8 @@ wxEND_EVENT_TABLE()
 
 CScrolledImageWindow::CScrolledImageWindow() = default;
 
-CScrolledImageWindow::CScrolledImageWindow(wxWindow* parent, const wxSize& size)
-    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, size, wxHSCROLL | wxVSCROLL, "panel")
+CScrolledImageWindow::CScrolledImageWindow(wxWindow* parent, const wxSize& size, long extra_style)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, size, wxHSCROLL | wxVSCROLL | extra_style, "panel")
 {
 }
 
@@ -57,11 +57,16 @@ ImageViewport CScrolledImageWindow::Viewport() const
 
 void CScrolledImageWindow::OnDraw(wxDC& dc)
 {
+    PaintImageArea(dc, GetUpdateRegion().GetBox());
+}
+
+void CScrolledImageWindow::PaintImageArea(wxDC& dc, const wxRect& damaged_client_box)
+{
     if (!m_image.IsOk() || m_zooming)
         return;
     const ImageViewport viewport = Viewport();
     const ImagePaintPlan plan = PlanImagePaint(viewport);
-    const wxRect damaged = DamagedVirtualArea(viewport, GetUpdateRegion().GetBox());
+    const wxRect damaged = DamagedVirtualArea(viewport, damaged_client_box);
     if (plan.kind == ImagePaintPlan::Kind::Nothing || damaged.IsEmpty())
         return;
     if (!m_screen_image.IsOk())

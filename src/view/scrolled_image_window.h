@@ -15,7 +15,8 @@ class CScrolledImageWindow : public wxScrolledWindow
 public:
     // An empty window, for creation by class name.
     CScrolledImageWindow();
-    CScrolledImageWindow(wxWindow* parent, const wxSize& size);
+    // extra_style: window styles beside the two scroll bars.
+    CScrolledImageWindow(wxWindow* parent, const wxSize& size, long extra_style = 0);
 
     // Limits `step` to the zoom table and to the minimum drawn size of the current image.
     void ClampZoomIndex(unsigned& step) const;
@@ -61,6 +62,9 @@ public:
 
 protected:
     ImageViewport Viewport() const;
+    // Paints the part of the image within damaged_client_box (client coordinates; an empty
+    // box means the whole client area), as OnDraw does with the box of the update region.
+    void PaintImageArea(wxDC& dc, const wxRect& damaged_client_box);
 
 private:
     void OnSize(wxSizeEvent& event);

@@ -9,13 +9,13 @@
 namespace
 {
 
-// Starts the program with its arguments, waits for its window, closes it with the window
-// manager's Alt-F4 and waits for the program to end, whose exit code it returns (99 when
+// Starts the program with its arguments, waits for its window (its title ends with the
+// product's, after the active document's), closes it with the window manager's Alt-F4 and waits for the program to end, whose exit code it returns (99 when
 // no window came).
 const char kStartAndClose[] = R"(
 "$0" "$@" &
 program=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Veltrane 2\.13 Platform$' | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid $program --name 'Veltrane 2\.13 Platform$' | head -n 1)
 if [ -z "$window" ]; then kill $program; wait $program; exit 99; fi
 xdotool windowactivate --sync "$window" key alt+F4
 wait $program

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "view/main_frame_services.h"
+
+#include <wx/docview.h>
+
+class CImageDocument;
+class CImageWindow;
+
+// The view of every image and video document: a tab of the main frame filled by one image
+// window. The navigator and the document's best and worst navigation steer it through
+// GetVisibleRect, CenterOn, SetZoom and CentreOneToOne; after every paint the image window
+// tells the navigator pane that the visible part may have changed (visible_area_watcher.h).
+class CImageView : public wxView, public IActiveImageView
+{
+public:
+    // Does nothing: the image window paints itself.
+    void OnDraw(wxDC* dc) override;
+    // After a change of the document: its new pixels when the change brought some, then a
+    // repaint of the whole window and the title.
+    void OnUpdate(wxView* sender, wxObject* hint) override;
+    // A tab made by the main frame, filled by the image window with the selecting cursor.
+    bool OnCreate(wxDocument* doc, long flags) override;
+    // Closes the document; when it agrees, gives the timer back to the main frame, destroys
+    // the window, and the tab too when deleteWindow is set.
+    bool OnClose(bool deleteWindow) override;
+    // The printed report arrives later; until then there is nothing to print.
+    wxPrintout* OnCreatePrintout() override;
+
+    // "name (WxH) : zoom%", the document's display name, image size and zoom in per cent,
+    // as the document's title and the tab's.
+    void UpdateTitle();
+
+    // The visible part in image coordinates, unrounded; the width and height are limited to
+    // the image's.
+    void GetVisibleRect(double& x, double& y, double& width, double& height) const;
+    // Scrolls image point (x, y) to the window's centre, as near as the image allows, and
+    // repaints the window.
+    void CenterOn(double x, double y);
+    // Zoom step `step` keeping the image point at the window's centre (no minimum size, unlike
+    // the wheel); a step past the table only updates the title.
+    void SetZoom(unsigned step);
+
+    // IActiveImageView
+    wxWindow* GetImageWindow() const override;
+    void CentreOneToOne(const wxPoint& point) override;
+
+    CImageDocument* GetImageDocument() const;
+
+    // The tab, made by OnCreate; null before.
+    CDocChildFrame* mp_frame = nullptr;
+    // The image window, made by OnCreate; null before and after OnClose.
+    CImageWindow* mp_window = nullptr;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(CImageView);
+};

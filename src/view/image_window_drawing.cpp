@@ -1,0 +1,227 @@
+// The image window's drawing: the ROI outlines with their edge segments, the current ROI's
+// highlight, the selection being dragged, the video position bar, and the timer's moving
+// dashes. Outlines are filled as runs of pixels (roi_outline.h), so that the paint, the
+// refresh of a tick and the pixels on the screen agree exactly.
+#include "view/image_window.h"
+
+#include "document/image_document.h"
+#include "view/image_view.h"
+#include "view/image_window_drag.h"
+#include "view/main_frame_services.h"
+#include "view/visible_area_watcher.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/dc.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+
+namespace
+{
+
+// Fills the runs with one colour in one go. With odd_even, a pixel covered twice is left
+// alone, as a pen that inverts the screen leaves a pixel it crosses twice.
+void FillRuns(wxDC& dc, const std::vector<wxRect>& runs, const wxColour& colour, bool odd_even = false)
+{
+    if (runs.empty())
+        return;
+    if (wxGraphicsContext* context = dc.GetGraphicsContext())
+    {
+        wxGraphicsPath path = context->CreatePath();
+        for (const wxRect& run : runs)
+            path.AddRectangle(run.x, run.y, run.width, run.height);
+        context->SetPen(*wxTRANSPARENT_PEN);
+        context->SetBrush(wxBrush(colour));
+        context->FillPath(path, odd_even ? wxODDEVEN_RULE : wxWINDING_RULE);
+        return;
+    }
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour));
+    for (const wxRect& run : runs)
+        dc.DrawRectangle(run);
+}
+
+bool InsideAny(const wxRect& run, const std::vector<wxRect>& areas)
+{
+    return std::any_of(areas.begin(), areas.end(), [&run](const wxRect& area) { return area.Contains(run); });
+}
+
+} // namespace
+
+std::vector<CImageWindow::Outline> CImageWindow::OutlinesToDraw() const
+{
+    std::vector<Outline> outlines;
+    const CImageDocument* doc = Document();
+    if (!doc)
+        return outlines;
+    for (const ROIData& roi : doc->GetROIArray())
+        outlines.push_back({roi.m_rect, 0, roi.mp_edge.get()});
+    // Video-position mode drags no selection, whatever an earlier failed measurement left.
+    if (g_selecting && g_cursor_mode != kCursorVideoPosition)
+        outlines.push_back({m_selection, 0, nullptr});
+    if (doc->GetROINumber() >= 2)
+        outlines.push_back({doc->GetCurrentROIRect(), 2, nullptr});
+    // Outlines out of view cost nothing.
+    const wxRect view(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());
+    outlines.erase(std::remove_if(outlines.begin(), outlines.end(),
+                                  [this, &view](const Outline& outline) {
+                                      return !ImageToWindowRect(outline.rect).Inflate(outline.grow + 1).Intersects(view);
+                                  }),
+                   outlines.end());
+    return outlines;
+}
+
+OutlineCorners CImageWindow::CornersOf(const Outline& outline) const
+{
+    const wxRect& r = outline.rect;
+    return CornersAround(ImageToWindowPoint(r.GetTopLeft()), ImageToWindowPoint(r.GetBottomRight()), outline.grow);
+}
+
+void CImageWindow::DrawROIOutline(std::vector<wxRect>& runs, const Outline& outline, int phase, bool dashed) const
+{
+    AddOutlineRuns(CornersOf(outline), outline.grow, phase, dashed, runs);
+}
+
+void CImageWindow::AddEdgeSegment(std::vector<wxRect>& runs, const Outline& outline, bool dashed) const
+{
+    if (!outline.edge)
+        return;
+    const EdgeGlobalData& edge = *outline.edge;
+    AddLineRuns(ImageToWindowRealPoint(wxRealPoint(edge.m_edge_start[0] + 0.5, edge.m_edge_start[1] + 0.5)),
+                ImageToWindowRealPoint(wxRealPoint(edge.m_edge_end[0] + 0.5, edge.m_edge_end[1] + 0.5)), dashed, runs);
+}
+
+void CImageWindow::DrawInvertingOutlines(wxDC& dc, const std::vector<Outline>& outlines) const
+{
+    // Inverting is its own undo: the order of the outlines does not matter.
+    std::vector<wxRect> runs;
+    for (const Outline& outline : outlines)
+    {
+        DrawROIOutline(runs, outline, g_dash_phase, true);
+        AddEdgeSegment(runs, outline, true);
+    }
+    dc.SetLogicalFunction(wxINVERT);
+    FillRuns(dc, runs, *wxWHITE, true);
+    dc.SetLogicalFunction(wxCOPY);
+}
+
+void CImageWindow::DrawTickedOutlines(wxDC& dc, const std::vector<Outline>& outlines) const
+{
+    // Each outline white first, then its dashes in black: later outlines cover earlier ones.
+    for (const Outline& outline : outlines)
+    {
+        std::vector<wxRect> white, black;
+        DrawROIOutline(white, outline, 0, false);
+        DrawROIOutline(black, outline, g_dash_phase, true);
+        FillRuns(dc, white, *wxWHITE);
+        FillRuns(dc, black, *wxBLACK);
+        white.clear();
+        AddEdgeSegment(white, outline, false);
+        FillRuns(dc, white, *wxWHITE);
+    }
+}
+
+wxRegion CImageWindow::AreaUnderImage(const wxRegion& damaged, const std::vector<Outline>& outlines) const
+{
+    // A ticked outline is white wherever its solid pass goes, so the image there would be
+    // painted over at once.
+    std::vector<wxRect> covered;
+    for (const Outline& outline : outlines)
+        DrawROIOutline(covered, outline, 0, false);
+    wxRegion under = damaged;
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    wxRegion painted_over;
+    for (const wxRect& run : covered)
+        painted_over.Union(wxRect(run.GetPosition() - origin, run.GetSize()));
+    under.Subtract(painted_over);
+    return under;
+}
+
+void CImageWindow::OnDraw(wxDC& dc)
+{
+    const CImageDocument* doc = Document();
+    const bool active = doc && IsActiveImageWindow();
+    const std::vector<Outline> outlines = active ? OutlinesToDraw() : std::vector<Outline>();
+    const wxRegion damaged = GetUpdateRegion();
+    // A paint only for the ticked outlines does not touch the image under them.
+    if (active && m_look == OutlineLook::Ticked && !damaged.IsEmpty())
+    {
+        const wxRegion under = AreaUnderImage(damaged, outlines);
+        if (!under.IsEmpty())
+            PaintImageArea(dc, under.GetBox());
+    }
+    else
+        CScrolledImageWindow::OnDraw(dc);
+    if (!m_image.IsOk() || m_zooming)
+        return;
+
+    dc.SetUserScale(1, 1);
+    if (m_look == OutlineLook::Ticked)
+        DrawTickedOutlines(dc, outlines);
+    else
+        DrawInvertingOutlines(dc, outlines);
+    TellNavigator();
+    if (doc && g_cursor_mode == kCursorVideoPosition)
+        DrawPositionBar(dc, doc->GetProgress());
+}
+
+void CImageWindow::TellNavigator() const
+{
+    IMainFrameServices* services = GetMainFrameServices();
+    if (!services)
+        return;
+    const wxAuiPaneInfo& pane = services->GetPaneManager().GetPane("Navigator");
+    if (auto* watcher = pane.IsOk() ? dynamic_cast<IVisibleAreaWatcher*>(pane.window) : nullptr)
+        watcher->UpdateViewRect();
+}
+
+void CImageWindow::DrawPositionBar(wxDC& dc, double progress) const
+{
+    const wxSize client = GetClientSize();
+    const wxRect visible(CalcUnscrolledPosition(wxPoint(0, 0)), CalcUnscrolledPosition(wxPoint(client.x, client.y)));
+    const wxRect bar = PositionBarRect(visible);
+    // A client area narrower than the margins leaves no bar.
+    if (bar.width <= 0)
+        return;
+    dc.SetPen(wxPen(*wxBLACK, 2));
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(bar);
+    const int filled = ProgressBarWidth(bar.width, progress);
+    if (filled <= 0)
+        return;
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(bar.x, bar.y, filled, bar.height);
+}
+
+void CImageWindow::OnSelectionUpdate(wxTimerEvent&)
+{
+    if (!mp_view)
+        return;
+    const int previous_phase = g_dash_phase;
+    g_dash_phase = NextDashPhase(g_dash_phase);
+    wxCHECK_RET(Document(), "doc");
+    if (!IsShownOnScreen())
+        return;
+
+    // The pixels whose look the tick changes: each outline's solid pass, which covers most of
+    // its dashes, the dashes beside it at the old phase and the new one, and, the first time
+    // after inverting dashes, the edge segments.
+    std::vector<wxRect> changed;
+    for (const Outline& outline : OutlinesToDraw())
+    {
+        std::vector<wxRect> solid, dashes;
+        DrawROIOutline(solid, outline, 0, false);
+        DrawROIOutline(dashes, outline, previous_phase, true);
+        DrawROIOutline(dashes, outline, g_dash_phase, true);
+        for (const wxRect& run : dashes)
+            if (!InsideAny(run, solid))
+                solid.push_back(run);
+        if (m_look == OutlineLook::Inverting)
+            AddEdgeSegment(solid, outline, false);
+        changed.insert(changed.end(), solid.begin(), solid.end());
+    }
+    m_look = OutlineLook::Ticked;
+    for (const wxRect& run : changed)
+        RefreshRect(wxRect(CalcScrolledPosition(run.GetPosition()), run.GetSize()), false);
+    Update();
+}
