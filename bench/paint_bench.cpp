@@ -1,8 +1,12 @@
 // Paint times of the scrolled image window: a 6000 x 4000 image (24 megapixels, a camera's
-// photograph) in a 1280 x 1024 client area. Each repaint runs the window's paint handler
+// photograph) in a 1280 x 1024 client area; and of the timer tick that moves the dashes of 50
+// ROI outlines in the program's image window. Each repaint runs the window's paint handler
 // synchronously and waits until the X server has the pixels. It needs a display with room for
 // the window; from a Release build:
 //   xvfb-run -a -s "-screen 0 1600x1280x24" taskset -c 2 ./build/bench/paint_bench
+#include "document/image_document.h"
+#include "tick_scene.h"
+#include "view/image_view.h"
 #include "view/scrolled_image_window.h"
 #include "view/zoom_steps.h"
 
@@ -220,6 +224,33 @@ void BM_NewImage(benchmark::State& state)
     }
 }
 
+// One tick of the outline animation with 50 ROIs, at zoom step state.range(0), centred on the
+// chart's upper left part where the ROIs are: the tick repaints the outlines of those in view.
+void BM_OutlineTick(benchmark::State& state)
+{
+    // Left to the end of the process: the windows go with the toolkit.
+    static TickScene& scene = *new TickScene;
+    if (!scene.Ready())
+    {
+        state.SkipWithError("the chart, its 50 ROIs or the 1280 x 1024 client area are missing");
+        return;
+    }
+    scene.View().SetZoom(unsigned(state.range(0)));
+    scene.View().CenterOn(1500, 1000);
+    scene.PaintNow();
+    scene.Tick(); // from the look after a repaint to the look of the ticks
+    double x, y, width, height;
+    scene.View().GetVisibleRect(x, y, width, height);
+    const wxRect visible(int(x), int(y), int(width) + 1, int(height) + 1);
+    int in_view = 0;
+    for (const ROIData& roi : scene.View().GetImageDocument()->GetROIArray())
+        in_view += roi.m_rect.Intersects(visible) ? 1 : 0;
+    for (auto _ : state)
+        scene.Tick();
+    state.SetLabel("zoom " + std::to_string(g_zoom_steps[state.range(0)]) + ", " + std::to_string(in_view) +
+                   " of 50 ROIs in view");
+}
+
 // The smallest step this image may take (0.01, 60 x 40 pixels), the ones around 1:1 and the
 // largest (50).
 BENCHMARK(BM_FullRepaint)->Arg(0)->Arg(5)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Arg(13)->Arg(16)->Arg(22)
@@ -228,6 +259,8 @@ BENCHMARK(BM_ScrollOnePixel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintOnePixel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewImage)->Unit(benchmark::kMillisecond)->Iterations(5);
+// 1:1, and 0.2, where the whole chart and every ROI are in view.
+BENCHMARK(BM_OutlineTick)->Arg(11)->Arg(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -241,6 +274,7 @@ int main(int argc, char** argv)
         return 1;
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxLog::SetLogLevel(wxLOG_Info);
     // As in the program: no assertion dialog that would stop an unattended run.
     wxSetAssertHandler(nullptr);
     {

@@ -60,6 +60,9 @@ CImageWindow::CImageWindow(wxWindow* parent, const wxSize& size, CImageView* vie
     // Tab and the arrows reach the window only when it asks for every key.
     : CScrolledImageWindow(parent, size, wxWANTS_CHARS), mp_view(view)
 {
+    // A font of its own: every drawing context asks for one, and the toolkit's default costs
+    // a look through the theme each time (a good part of a timer tick).
+    SetFont(GetFont());
 }
 
 const CImageDocument* CImageWindow::Document() const

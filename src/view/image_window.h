@@ -5,12 +5,9 @@
 #include "view/scrolled_image_window.h"
 #include "view/visible_image_area.h"
 
-#include <wx/region.h>
-
 #include <vector>
 
 class CImageDocument;
-struct EdgeGlobalData;
 class CImageView;
 class wxTimerEvent;
 
@@ -55,13 +52,14 @@ private:
         Ticked,
     };
 
-    // One outline to draw: image rectangle, how far outside it, and the fitted edge of a ROI
-    // (null for the selection and the highlight).
+    // One outline to draw, in window coordinates: its corners, grow pixels outside the
+    // rectangle, and the fitted edge of a ROI (none for the selection and the highlight).
     struct Outline
     {
-        wxRect rect;
-        int grow;
-        const EdgeGlobalData* edge;
+        OutlineCorners corners{};
+        int grow = 0;
+        bool has_segment = false;
+        wxPoint segment_from, segment_to;
     };
 
     const CImageDocument* Document() const;
@@ -73,14 +71,15 @@ private:
     // The ROIs, the selection while one is dragged and the current ROI's highlight when there
     // are two ROIs or more, in the order a tick draws them; only those in view.
     std::vector<Outline> OutlinesToDraw() const;
-    OutlineCorners CornersOf(const Outline& outline) const;
+    // Adds the runs of one outline, or of its edge segment.
     void DrawROIOutline(std::vector<wxRect>& runs, const Outline& outline, int phase, bool dashed) const;
     void AddEdgeSegment(std::vector<wxRect>& runs, const Outline& outline, bool dashed) const;
     void DrawInvertingOutlines(wxDC& dc, const std::vector<Outline>& outlines) const;
     void DrawTickedOutlines(wxDC& dc, const std::vector<Outline>& outlines) const;
     void DrawPositionBar(wxDC& dc, double progress) const;
-    // The part of damaged (client coordinates) that the ticked outlines leave to the image.
-    wxRegion AreaUnderImage(const wxRegion& damaged, const std::vector<Outline>& outlines) const;
+    // The box around the part of what dc's paint repaints (window coordinates) that the
+    // ticked outlines leave to the image; empty when they cover it all.
+    wxRect AreaUnderImage(wxDC& dc, const std::vector<Outline>& outlines) const;
     void TellNavigator() const;
     void OnSelectionUpdate(wxTimerEvent& event);
 

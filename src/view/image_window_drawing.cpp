@@ -5,9 +5,11 @@
 #include "view/image_window.h"
 
 #include "document/image_document.h"
+#include "view/image_viewport.h"
 #include "view/image_view.h"
 #include "view/image_window_drag.h"
 #include "view/main_frame_services.h"
+#include "view/paint_area.h"
 #include "view/visible_area_watcher.h"
 
 #include <wx/aui/framemanager.h>
@@ -52,43 +54,49 @@ std::vector<CImageWindow::Outline> CImageWindow::OutlinesToDraw() const
 {
     std::vector<Outline> outlines;
     const CImageDocument* doc = Document();
-    if (!doc)
+    if (!doc || !m_image.IsOk())
         return outlines;
+    // One look at the window for all outlines: asking it is what costs.
+    const ImageViewport viewport = Viewport();
+    const wxRect view(viewport.origin, viewport.client);
+    const auto add = [&](const wxRect& r, int grow, const EdgeGlobalData* edge) {
+        Outline outline;
+        outline.corners = CornersAround(MapImageToWindow(viewport, wxRealPoint(r.x, r.y)),
+                                        MapImageToWindow(viewport, wxRealPoint(r.GetRight(), r.GetBottom())), grow);
+        outline.grow = grow;
+        const OutlineCorners& c = outline.corners;
+        // Outlines out of view cost nothing.
+        if (!wxRect(wxPoint(c.left, c.top), wxPoint(c.right, c.bottom)).Intersects(view))
+            return;
+        if (edge)
+        {
+            outline.has_segment = true;
+            outline.segment_from =
+                MapImageToWindow(viewport, wxRealPoint(edge->m_edge_start[0] + 0.5, edge->m_edge_start[1] + 0.5));
+            outline.segment_to =
+                MapImageToWindow(viewport, wxRealPoint(edge->m_edge_end[0] + 0.5, edge->m_edge_end[1] + 0.5));
+        }
+        outlines.push_back(outline);
+    };
     for (const ROIData& roi : doc->GetROIArray())
-        outlines.push_back({roi.m_rect, 0, roi.mp_edge.get()});
+        add(roi.m_rect, 0, roi.mp_edge.get());
     // Video-position mode drags no selection, whatever an earlier failed measurement left.
     if (g_selecting && g_cursor_mode != kCursorVideoPosition)
-        outlines.push_back({m_selection, 0, nullptr});
+        add(m_selection, 0, nullptr);
     if (doc->GetROINumber() >= 2)
-        outlines.push_back({doc->GetCurrentROIRect(), 2, nullptr});
-    // Outlines out of view cost nothing.
-    const wxRect view(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());
-    outlines.erase(std::remove_if(outlines.begin(), outlines.end(),
-                                  [this, &view](const Outline& outline) {
-                                      return !ImageToWindowRect(outline.rect).Inflate(outline.grow + 1).Intersects(view);
-                                  }),
-                   outlines.end());
+        add(doc->GetCurrentROIRect(), 2, nullptr);
     return outlines;
-}
-
-OutlineCorners CImageWindow::CornersOf(const Outline& outline) const
-{
-    const wxRect& r = outline.rect;
-    return CornersAround(ImageToWindowPoint(r.GetTopLeft()), ImageToWindowPoint(r.GetBottomRight()), outline.grow);
 }
 
 void CImageWindow::DrawROIOutline(std::vector<wxRect>& runs, const Outline& outline, int phase, bool dashed) const
 {
-    AddOutlineRuns(CornersOf(outline), outline.grow, phase, dashed, runs);
+    AddOutlineRuns(outline.corners, outline.grow, phase, dashed, runs);
 }
 
 void CImageWindow::AddEdgeSegment(std::vector<wxRect>& runs, const Outline& outline, bool dashed) const
 {
-    if (!outline.edge)
-        return;
-    const EdgeGlobalData& edge = *outline.edge;
-    AddLineRuns(ImageToWindowRealPoint(wxRealPoint(edge.m_edge_start[0] + 0.5, edge.m_edge_start[1] + 0.5)),
-                ImageToWindowRealPoint(wxRealPoint(edge.m_edge_end[0] + 0.5, edge.m_edge_end[1] + 0.5)), dashed, runs);
+    if (outline.has_segment)
+        AddLineRuns(outline.segment_from, outline.segment_to, dashed, runs);
 }
 
 void CImageWindow::DrawInvertingOutlines(wxDC& dc, const std::vector<Outline>& outlines) const
@@ -107,33 +115,61 @@ void CImageWindow::DrawInvertingOutlines(wxDC& dc, const std::vector<Outline>& o
 
 void CImageWindow::DrawTickedOutlines(wxDC& dc, const std::vector<Outline>& outlines) const
 {
-    // Each outline white first, then its dashes in black: later outlines cover earlier ones.
-    for (const Outline& outline : outlines)
-    {
-        std::vector<wxRect> white, black;
-        DrawROIOutline(white, outline, 0, false);
-        DrawROIOutline(black, outline, g_dash_phase, true);
+    // Each outline white, then its dashes black, then its edge segment white, one outline
+    // after the other. Outlines apart from each other do not mind the order, so they are
+    // filled together, three fills for all; one that meets another starts a new batch.
+    std::vector<wxRect> white, black, segments, batch;
+    const auto fill = [&] {
         FillRuns(dc, white, *wxWHITE);
         FillRuns(dc, black, *wxBLACK);
+        FillRuns(dc, segments, *wxWHITE);
         white.clear();
-        AddEdgeSegment(white, outline, false);
-        FillRuns(dc, white, *wxWHITE);
+        black.clear();
+        segments.clear();
+        batch.clear();
+    };
+    for (const Outline& outline : outlines)
+    {
+        std::vector<wxRect> solid, dashes, segment;
+        DrawROIOutline(solid, outline, 0, false);
+        DrawROIOutline(dashes, outline, g_dash_phase, true);
+        AddEdgeSegment(segment, outline, false);
+        wxRect box;
+        for (const std::vector<wxRect>* runs : {&solid, &dashes, &segment})
+            for (const wxRect& run : *runs)
+                box.Union(run);
+        if (std::any_of(batch.begin(), batch.end(), [&box](const wxRect& other) { return other.Intersects(box); }))
+            fill();
+        batch.push_back(box);
+        white.insert(white.end(), solid.begin(), solid.end());
+        black.insert(black.end(), dashes.begin(), dashes.end());
+        segments.insert(segments.end(), segment.begin(), segment.end());
     }
+    fill();
 }
 
-wxRegion CImageWindow::AreaUnderImage(const wxRegion& damaged, const std::vector<Outline>& outlines) const
+wxRect CImageWindow::AreaUnderImage(wxDC& dc, const std::vector<Outline>& outlines) const
 {
-    // A ticked outline is white wherever its solid pass goes, so the image there would be
-    // painted over at once.
+    // A ticked outline is white wherever its solid pass goes and black on its dashes, so the
+    // image there would be painted over at once.
     std::vector<wxRect> covered;
     for (const Outline& outline : outlines)
+    {
         DrawROIOutline(covered, outline, 0, false);
-    wxRegion under = damaged;
-    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
-    wxRegion painted_over;
-    for (const wxRect& run : covered)
-        painted_over.Union(wxRect(run.GetPosition() - origin, run.GetSize()));
-    under.Subtract(painted_over);
+        DrawROIOutline(covered, outline, g_dash_phase, true);
+    }
+    const RunIndex index(covered);
+    // The toolkit's update region is a box around everything to repaint; the context's clip
+    // says exactly what, which for a tick is the outlines alone. A part no single run holds
+    // is left to the image, though runs side by side might hold it.
+    wxRect under;
+    std::vector<wxRect> parts = PaintClipRectangles(dc);
+    if (parts.empty())
+        parts.push_back(wxRect(CalcUnscrolledPosition(GetUpdateRegion().GetBox().GetPosition()),
+                               GetUpdateRegion().GetBox().GetSize()));
+    for (const wxRect& part : parts)
+        if (!index.Covers(part))
+            under.Union(part);
     return under;
 }
 
@@ -142,13 +178,15 @@ void CImageWindow::OnDraw(wxDC& dc)
     const CImageDocument* doc = Document();
     const bool active = doc && IsActiveImageWindow();
     const std::vector<Outline> outlines = active ? OutlinesToDraw() : std::vector<Outline>();
-    const wxRegion damaged = GetUpdateRegion();
-    // A paint only for the ticked outlines does not touch the image under them.
-    if (active && m_look == OutlineLook::Ticked && !damaged.IsEmpty())
+    // A paint for the ticked outlines alone leaves the image under them as it is.
+    if (active && m_look == OutlineLook::Ticked && !GetUpdateRegion().IsEmpty())
     {
-        const wxRegion under = AreaUnderImage(damaged, outlines);
+        wxRect under = AreaUnderImage(dc, outlines);
         if (!under.IsEmpty())
-            PaintImageArea(dc, under.GetBox());
+        {
+            under.SetPosition(CalcScrolledPosition(under.GetPosition()));
+            PaintImageArea(dc, under);
+        }
     }
     else
         CScrolledImageWindow::OnDraw(dc);

@@ -2,6 +2,7 @@
 
 #include "view/image_viewport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -160,6 +161,48 @@ void AddOutlineRuns(const OutlineCorners& c, int grow, int phase, bool dashed, s
 void AddLineRuns(const wxPoint& from, const wxPoint& to, bool dashed, std::vector<wxRect>& runs)
 {
     AddPolylineRuns({from, to}, dashed, runs);
+}
+
+RunIndex::RunIndex(const std::vector<wxRect>& runs)
+{
+    for (const wxRect& run : runs)
+    {
+        if (run.height == 1)
+            m_rows[run.y].push_back(run);
+        if (run.width == 1)
+            m_columns[run.x].push_back(run);
+    }
+}
+
+namespace
+{
+
+bool AnyHolds(const std::unordered_map<int, std::vector<wxRect>>& lines, int key, const wxRect& r)
+{
+    const auto found = lines.find(key);
+    return found != lines.end() &&
+           std::any_of(found->second.begin(), found->second.end(), [&r](const wxRect& run) { return run.Contains(r); });
+}
+
+} // namespace
+
+bool RunIndex::Covers(const wxRect& r) const
+{
+    if ((r.height == 1 && AnyHolds(m_rows, r.y, r)) || (r.width == 1 && AnyHolds(m_columns, r.x, r)))
+        return true;
+    // Runs meeting at a corner hold a small rectangle together; a large one is not
+    // worth the look.
+    constexpr int kMostPixels = 256;
+    if (r.IsEmpty() || r.width * r.height > kMostPixels)
+        return false;
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x)
+        {
+            const wxRect pixel(x, y, 1, 1);
+            if (!AnyHolds(m_rows, y, pixel) && !AnyHolds(m_columns, x, pixel))
+                return false;
+        }
+    return true;
 }
 
 wxRect PositionBarRect(const wxRect& visible)

@@ -8,9 +8,9 @@
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
 
-MainFrameTest::MainFrameTest() : mp_manager(std::make_unique<CImageDocManager>(0, true))
+MainFrameTest::MainFrameTest(wxClassInfo* view_class) : mp_manager(std::make_unique<CImageDocManager>(0, true))
 {
-    AddImageDocumentTemplates(*mp_manager, wxCLASSINFO(CFramedTestView));
+    AddImageDocumentTemplates(*mp_manager, view_class ? view_class : wxCLASSINFO(CFramedTestView));
     CCalculationsSettingsValues::UpdateSettingsTexts();
     OpenWindow();
 }

@@ -1,0 +1,144 @@
+#include "tick_scene.h"
+
+#include "app/image_doc_manager.h"
+#include "app/image_document_templates.h"
+#include "app/main_frame.h"
+#include "app/main_window.h"
+#include "document/image_document.h"
+#include "resources/command_ids.h"
+#include "square_grid.h"
+#include "support/scratch_folder.h"
+#include "support/test_image_file.h"
+#include "view/image_view.h"
+#include "view/image_window.h"
+
+#include <X11/Xlib.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace
+{
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr int kAcross = 10;
+constexpr int kDown = 6;
+constexpr double kSide = 300;
+const wxSize kClientSize(1280, 1024);
+
+void Settle()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    for (int round = 0; round < 50; ++round)
+    {
+        while (loop->Pending())
+            loop->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        loop->ProcessIdle();
+        wxMilliSleep(2);
+    }
+}
+
+// The ROIs across the left and right edges of the squares in the first 25 cells: 60 x 120
+// pixels around the middle of each edge (a square of 300 turned by 5 degrees has its side's
+// middle 150 x cos 5 degrees from its centre).
+std::vector<wxRect> EdgeROIs()
+{
+    std::vector<wxRect> rois;
+    const double half = kSide / 2 * std::cos(5 * M_PI / 180);
+    for (int cell = 0; cell < 25; ++cell)
+    {
+        const double cx = (cell % kAcross + 0.5) * kWidth / kAcross;
+        const double cy = (cell / kAcross + 0.5) * kHeight / kDown;
+        for (const double x : {cx - half, cx + half})
+            rois.push_back(wxRect(int(x) - 30, int(cy) - 60, 60, 120));
+    }
+    return rois;
+}
+
+} // namespace
+
+TickScene::TickScene() : m_folder(std::make_unique<testsupport::ScratchFolder>())
+{
+    // The settings of this run stay in the scratch folder.
+    setenv("XDG_CONFIG_HOME", m_folder->Path("config").c_str(), 1);
+    const std::string path = m_folder->Path("chart.bmp");
+    testsupport::ToWxImage(RenderSquareGrid(kWidth, kHeight, kAcross, kDown, kSide))
+        .SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_BMP);
+
+    m_manager = std::make_unique<CImageDocManager>(0, true);
+    AddImageDocumentTemplates(*m_manager, wxCLASSINFO(CImageView));
+    CMainFrame* frame = OpenMainWindow(*m_manager);
+    frame->SetSize(kClientSize + wxSize(200, 200));
+    Settle();
+    auto* doc = dynamic_cast<CImageDocument*>(m_manager->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
+    if (!doc)
+    {
+        std::cerr << "the chart does not open\n";
+        return;
+    }
+    m_view = dynamic_cast<CImageView*>(doc->GetFirstView());
+    // Shown at every zoom, so that the client area keeps its size when the image gets small.
+    Window().ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
+    for (const wxRect& roi : EdgeROIs())
+        if (!doc->TrySubmitAdd(roi))
+            std::cerr << "no edge in " << roi.x << ", " << roi.y << "\n";
+    // The window manager answers each resize in its own time.
+    for (int round = 0; round < 100 && Window().GetClientSize() != kClientSize; ++round)
+    {
+        frame->SetClientSize(frame->GetClientSize() + kClientSize - Window().GetClientSize());
+        Settle();
+    }
+    if (Window().GetClientSize() != kClientSize)
+        std::cerr << "client area " << Window().GetClientSize().x << " x " << Window().GetClientSize().y << "\n";
+    // Only Tick() moves the dashes.
+    m_tick_stopper.Bind(wxEVT_TIMER, [](wxTimerEvent&) {});
+    Window().PushEventHandler(&m_tick_stopper);
+}
+
+TickScene::~TickScene()
+{
+    if (m_view)
+        Window().RemoveEventHandler(&m_tick_stopper);
+}
+
+bool TickScene::Ready() const
+{
+    return m_view && Window().GetClientSize() == kClientSize && ROICount() == 50;
+}
+
+int TickScene::ROICount() const
+{
+    return m_view ? m_view->GetImageDocument()->GetROINumber() : 0;
+}
+
+CImageView& TickScene::View() const
+{
+    return *m_view;
+}
+
+CImageWindow& TickScene::Window() const
+{
+    return *m_view->mp_window;
+}
+
+void TickScene::Tick()
+{
+    wxTimer timer(&Window(), ID_SELECTION_TIMER);
+    wxTimerEvent tick(timer);
+    static_cast<wxEvtHandler&>(Window()).ProcessEvent(tick);
+    PaintNow();
+}
+
+void TickScene::PaintNow()
+{
+    Window().Update();
+    // A round trip to the X server, answered once it has carried out every request before it.
+    XSync(wxGetX11Display(), False);
+}

@@ -1,0 +1,348 @@
+// The image view in the main window: ROIs drawn, selected and deleted with the mouse and the
+// keys, undone and redone, panning, the wheel's zoom, the title, and what the navigator uses.
+#include "app/main_frame.h"
+#include "document/image_document.h"
+#include "expect_message.h"
+#include "image_view_fixture.h"
+#include "support/document/edge_document.h"
+#include "support/gui/gui_events.h"
+#include "view/image_view.h"
+#include "view/image_window.h"
+#include "view/image_window_drag.h"
+#include "view/visible_area_watcher.h"
+
+#include <gtest/gtest.h>
+#include <wx/aui/framemanager.h>
+#include <wx/panel.h>
+
+#include <memory>
+
+namespace
+{
+
+using testsupport::PumpEvents;
+
+// The last pixel of a rectangle: a drag from the first pixel to this one selects it whole
+// (both pixels and one more column and row, less the one the pointer ends on).
+wxPoint DragEnd(const wxRect& r)
+{
+    return r.GetBottomRight() - wxPoint(1, 1);
+}
+
+std::vector<const CChromaticData*> Curves(const std::vector<ROIData>& list)
+{
+    std::vector<const CChromaticData*> curves;
+    for (const ROIData& roi : list)
+        curves.push_back(roi.mp_chromatic.get());
+    return curves;
+}
+
+} // namespace
+
+TEST_F(ImageViewTest, TheTabShowsTheNameTheSizeAndTheZoom)
+{
+    EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png (200x240) : 100%");
+    EXPECT_EQ(Document().GetTitle(), "edge.png (200x240) : 100%");
+    EXPECT_EQ(mp_frame->GetTitle(), "edge.png (200x240) : 100% - Veltrane 2.13 Platform");
+    EXPECT_EQ(Window().m_scale, 1.0);
+    EXPECT_TRUE(Window().HasFlag(wxWANTS_CHARS));
+}
+
+TEST_F(ImageViewTest, ADragMeasuresARectangleThatReplacesTheROIsOrWithShiftJoinsThem)
+{
+    Drag(EdgeROI(1).GetTopLeft(), DragEnd(EdgeROI(1)));
+    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png [1 ROI] (200x240) : 100%");
+
+    Drag(EdgeROI(2).GetTopLeft(), DragEnd(EdgeROI(2)), wxMOD_SHIFT);
+    Drag(EdgeROI(3).GetTopLeft(), DragEnd(EdgeROI(3)), wxMOD_CONTROL);
+    EXPECT_EQ(Rects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2), EdgeROI(3)}));
+    EXPECT_EQ(Document().GetCurrentROIIndex(), 2);
+
+    // Dragged from the bottom-right corner up to the top-left one: the same rectangle.
+    Drag(DragEnd(EdgeROI(0)), EdgeROI(0).GetTopLeft());
+    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(0)});
+    EXPECT_TRUE(Window().m_selection.IsEmpty());
+    EXPECT_FALSE(g_selecting);
+    EXPECT_FALSE(Window().HasCapture());
+}
+
+// 9 pixels of pointer travel select 11 pixels: a drag, measured (the dark side has no edge).
+// 8 select 10: a click, which with Shift beside the ROIs does nothing.
+TEST_F(ImageViewTest, NinePixelsOfTravelMakeADragAndEightAClick)
+{
+    {
+        wxTestingModalHook no_dialog(__FILE__, __LINE__);
+        Drag(wxPoint(5, 5), wxPoint(13, 13), wxMOD_SHIFT);
+        no_dialog.CheckUnmetExpectations();
+    }
+    EXPECT_TRUE(Document().GetCommandProcessor()->GetCommands().empty());
+    wxTEST_DIALOG(Drag(wxPoint(5, 5), wxPoint(14, 5), wxMOD_SHIFT),
+                  ExpectMessage("Sorry, edge not found. Please select another ROI.", "Error", mp_frame, wxID_OK));
+    EXPECT_EQ(Window().m_selection, wxRect(5, 5, 11, 2)); // kept after a failed measurement
+}
+
+// The measurement of the dark side alone finds no edge.
+TEST_F(ImageViewTest, ARectangleWithoutAnEdgeShowsTheErrorAndChangesNothing)
+{
+    Drag(EdgeROI(1).GetTopLeft(), DragEnd(EdgeROI(1)));
+    const size_t commands = Document().GetCommandProcessor()->GetCommands().size();
+    wxTEST_DIALOG(Drag(FlatROI().GetTopLeft(), DragEnd(FlatROI())),
+                  ExpectMessage("Sorry, edge not found. Please select another ROI.", "Error", mp_frame, wxID_OK));
+    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    EXPECT_EQ(Document().GetCommandProcessor()->GetCommands().size(), commands);
+    EXPECT_FALSE(g_selecting);
+}
+
+TEST_F(ImageViewTest, AClickNeverAddsAROI)
+{
+    Click(wxPoint(100, 100), wxMOD_SHIFT);
+    EXPECT_EQ(Document().GetROINumber(), 0);
+    EXPECT_TRUE(Document().GetCommandProcessor()->GetCommands().empty());
+}
+
+// A click tests the pixel one right of and one below the clicked one.
+TEST_F(ImageViewTest, AClickSelectsTheROIOfThePixelBelowRightOfIt)
+{
+    Drag(EdgeROI(1).GetTopLeft(), DragEnd(EdgeROI(1)));
+    Drag(EdgeROI(2).GetTopLeft(), DragEnd(EdgeROI(2)), wxMOD_SHIFT);
+    ASSERT_EQ(Document().GetCurrentROIIndex(), 1);
+
+    Click(wxPoint(80, 100));
+    EXPECT_EQ(Document().GetCurrentROIIndex(), 0);
+    EXPECT_EQ(Document().GetEdgeRect(), EdgeROI(1));
+    Click(wxPoint(69, 119)); // tests (70, 120), the second ROI's first pixel
+    EXPECT_EQ(Document().GetCurrentROIIndex(), 1);
+    EXPECT_EQ(Document().GetEdgeRect(), EdgeROI(2));
+    // The last pixel of the first ROI tests (130, 120), outside both: with Ctrl, nothing.
+    Click(DragEnd(EdgeROI(1)) + wxPoint(1, 1), wxMOD_CONTROL);
+    EXPECT_EQ(Document().GetROINumber(), 2);
+    EXPECT_EQ(Document().GetCurrentROIIndex(), 1);
+    EXPECT_TRUE(Window().m_selection.IsEmpty());
+}
+
+TEST_F(ImageViewTest, AClickBesideTheROIsDeletesThemAllAndUndoBringsThemBackExactly)
+{
+    Drag(EdgeROI(1).GetTopLeft(), DragEnd(EdgeROI(1)));
+    Drag(EdgeROI(2).GetTopLeft(), DragEnd(EdgeROI(2)), wxMOD_SHIFT);
+    const std::vector<const CChromaticData*> curves = Curves(Document().GetROIArray());
+    wxCommandProcessor& commands = *Document().GetCommandProcessor();
+
+    Click(wxPoint(10, 10));
+    EXPECT_EQ(Document().GetROINumber(), 0);
+    EXPECT_EQ(commands.GetCurrentCommand()->GetName(), "Delete all");
+
+    ASSERT_TRUE(commands.Undo());
+    EXPECT_EQ(Rects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2)}));
+    EXPECT_EQ(Curves(Document().GetROIArray()), curves);
+    ASSERT_TRUE(commands.Redo());
+    EXPECT_EQ(Document().GetROINumber(), 0);
+
+    // Also with none left: one more undoable "Delete all".
+    const size_t count = commands.GetCommands().size();
+    Click(wxPoint(10, 10));
+    EXPECT_EQ(commands.GetCommands().size(), count + 1);
+}
+
+TEST_F(ImageViewTest, UndoAndRedoOfADragBringTheSameROIsBack)
+{
+    Drag(EdgeROI(1).GetTopLeft(), DragEnd(EdgeROI(1)));
+    Drag(EdgeROI(2).GetTopLeft(), DragEnd(EdgeROI(2)), wxMOD_SHIFT);
+    const std::vector<const CChromaticData*> both = Curves(Document().GetROIArray());
+    Drag(EdgeROI(3).GetTopLeft(), DragEnd(EdgeROI(3)));
+    const std::vector<const CChromaticData*> third = Curves(Document().GetROIArray());
+    wxCommandProcessor& commands = *Document().GetCommandProcessor();
+
+    ASSERT_TRUE(commands.Undo());
+    EXPECT_EQ(Rects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2)}));
+    EXPECT_EQ(Curves(Document().GetROIArray()), both);
+    ASSERT_TRUE(commands.Undo());
+    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    ASSERT_TRUE(commands.Redo());
+    ASSERT_TRUE(commands.Redo());
+    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(3)});
+    EXPECT_EQ(Curves(Document().GetROIArray()), third);
+}
+
+TEST_F(ImageViewTest, TabMakesTheNextROICurrentAndBackspaceDeletesItUndoably)
+{
+    Drag(EdgeROI(1).GetTopLeft(), DragEnd(EdgeROI(1)));
+    Drag(EdgeROI(2).GetTopLeft(), DragEnd(EdgeROI(2)), wxMOD_SHIFT);
+    Key(WXK_TAB);
+    EXPECT_EQ(Document().GetCurrentROIIndex(), 0);
+    Key(WXK_TAB);
+    EXPECT_EQ(Document().GetCurrentROIIndex(), 1);
+    Key(WXK_BACK);
+    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    ASSERT_TRUE(Document().GetCommandProcessor()->Undo());
+    EXPECT_EQ(Rects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2)}));
+    // The arrows step through the frames of a video, and only in video-position mode.
+    Key(WXK_RIGHT);
+    EXPECT_EQ(Document().GetROINumber(), 2);
+}
+
+// At 5 the image is 1000 x 1200 pixels in the window; the pointer moves 30 left and 20 up.
+TEST_F(ImageViewTest, TheRightButtonPansTheImageAlongWithThePointer)
+{
+    ImageView().SetZoom(15);
+    ASSERT_EQ(Window().m_scale, 5.0);
+    ImageView().CenterOn(100, 120);
+    PumpEvents();
+    const wxPoint start = Window().GetViewStart();
+    Mouse(wxEVT_RIGHT_DOWN, wxPoint(300, 200));
+    EXPECT_TRUE(g_panning);
+    Mouse(wxEVT_MOTION, wxPoint(285, 190));
+    Mouse(wxEVT_MOTION, wxPoint(270, 180));
+    Mouse(wxEVT_RIGHT_UP, wxPoint(270, 180));
+    EXPECT_FALSE(g_panning);
+    EXPECT_FALSE(Window().HasCapture());
+    EXPECT_EQ(Window().GetViewStart(), start + wxPoint(30, 20));
+    EXPECT_EQ(Document().GetROINumber(), 0);
+}
+
+namespace
+{
+
+void Wheel(CImageWindow& window, int rotation)
+{
+    wxMouseEvent event(wxEVT_MOUSEWHEEL);
+    event.m_wheelRotation = rotation;
+    event.m_wheelDelta = 120;
+    event.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(event);
+    PumpEvents();
+}
+
+} // namespace
+
+// The zoom steps from 3 up are 3, 5, 8 and 12. From 5 up the image (200 x 240 pixels) is
+// larger than the window both ways, so the image point in the middle stays there.
+TEST_F(ImageViewTest, EachTurnOfTheWheelIsOneZoomStepAroundTheSameCentre)
+{
+    ImageView().SetZoom(15);
+    ImageView().CenterOn(90, 110);
+    PumpEvents();
+    double x, y, w, h;
+    ImageView().GetVisibleRect(x, y, w, h);
+    const double cx = x + w / 2, cy = y + h / 2;
+
+    Wheel(Window(), 120);
+    EXPECT_EQ(Window().m_scale, 8.0);
+    EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png (200x240) : 800%");
+    ImageView().GetVisibleRect(x, y, w, h);
+    // The centre moves by less than a window pixel at either zoom.
+    EXPECT_NEAR(x + w / 2, cx, 1.0 / 5);
+    EXPECT_NEAR(y + h / 2, cy, 1.0 / 5);
+
+    Wheel(Window(), -120);
+    Wheel(Window(), -120);
+    EXPECT_EQ(Window().m_scale, 3.0);
+    Wheel(Window(), 0);
+    EXPECT_EQ(Window().m_scale, 3.0);
+}
+
+TEST_F(ImageViewTest, TheWheelStopsAtTheLastStepAndKeepsTheImageAboutFiftyPixelsBig)
+{
+    ImageView().SetZoom(22);
+    Wheel(Window(), 120);
+    EXPECT_EQ(Window().m_scale, 50.0);
+    // At the first step (0.01, two pixels of a 200-pixel image) turning down changes nothing.
+    ImageView().SetZoom(0);
+    EXPECT_EQ(Window().m_scale, 0.01);
+    Wheel(Window(), -120);
+    EXPECT_EQ(Window().m_scale, 0.01);
+    EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png (200x240) : 1%");
+    // Turning up asks for 0.02, which the wheel raises to 50 / 200 = 0.25 for the width (the
+    // height then has 60 pixels); the nearest step is a tie of 0.2 and 0.3, the lower one.
+    Wheel(Window(), 120);
+    EXPECT_EQ(Window().m_scale, 0.2);
+    EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png (200x240) : 20%");
+}
+
+// At 5 a client area of width cw shows cw / 5 image pixels.
+TEST_F(ImageViewTest, TheNavigatorCentresAndZoomsTheViewAndReadsWhatItShows)
+{
+    ImageView().SetZoom(15);
+    ImageView().CenterOn(90, 110);
+    PumpEvents();
+    const wxSize client = Window().GetClientSize();
+    double x, y, w, h;
+    ImageView().GetVisibleRect(x, y, w, h);
+    EXPECT_DOUBLE_EQ(w, client.x / 5.0);
+    EXPECT_DOUBLE_EQ(h, client.y / 5.0);
+    EXPECT_NEAR(x + w / 2, 90, 0.2);
+    EXPECT_NEAR(y + h / 2, 110, 0.2);
+    EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png (200x240) : 500%");
+
+    // A step past the table changes nothing.
+    ImageView().SetZoom(23);
+    EXPECT_EQ(Window().m_scale, 5.0);
+
+    // Zoomed out the whole image shows: the visible part is limited to the image.
+    ImageView().SetZoom(11);
+    ImageView().GetVisibleRect(x, y, w, h);
+    EXPECT_DOUBLE_EQ(w, 200.0);
+    EXPECT_DOUBLE_EQ(h, 240.0);
+}
+
+// The document's best navigation asks the main frame to centre the active view at 1:1 on the
+// ROI's middle: ((2 x 70 + 60 - 1) / 2, (2 x 60 + 60 - 1) / 2) = (99, 89).
+TEST_F(ImageViewTest, TheBestROIIsShownOneToOneInTheMiddle)
+{
+    Drag(EdgeROI(1).GetTopLeft(), DragEnd(EdgeROI(1)));
+    ImageView().SetZoom(16); // 8
+    Document().ShowBestMTF50();
+    PumpEvents();
+    EXPECT_EQ(Window().m_scale, 1.0);
+    EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png [1 ROI] (200x240) : 100%");
+}
+
+namespace
+{
+
+// A pane that counts how often it is told that the visible part may have changed, and what
+// the active view showed then.
+class WatchingPane : public wxPanel, public IVisibleAreaWatcher
+{
+public:
+    explicit WatchingPane(wxWindow* parent) : wxPanel(parent) {}
+
+    void UpdateViewRect() override
+    {
+        ++calls;
+        if (auto* view = dynamic_cast<CImageView*>(GetMainFrameServices()->GetActiveImageView()))
+            view->GetVisibleRect(x, y, width, height);
+    }
+
+    int calls = 0;
+    double x = -1, y = -1, width = -1, height = -1;
+};
+
+} // namespace
+
+TEST_F(ImageViewTest, EveryPaintTellsTheNavigatorPane)
+{
+    auto* pane = new WatchingPane(mp_frame);
+    mp_frame->GetPaneManager().AddPane(pane, wxAuiPaneInfo().Name("Navigator").Left());
+    mp_frame->GetPaneManager().Update();
+    ImageView().SetZoom(15);
+    ImageView().CenterOn(100, 120);
+    pane->calls = 0;
+    ASSERT_TRUE(testsupport::RepaintAndWait(Window()));
+    EXPECT_GE(pane->calls, 1);
+    EXPECT_NEAR(pane->x + pane->width / 2, 100, 0.2);
+    EXPECT_NEAR(pane->y + pane->height / 2, 120, 0.2);
+    mp_frame->GetPaneManager().DetachPane(pane);
+    pane->Destroy();
+}
+
+TEST_F(ImageViewTest, ClosingTheViewGivesTheTimerBackAndRemovesTheTab)
+{
+    PumpEvents();
+    EXPECT_EQ(mp_frame->GetTimerOwner(), &Window());
+    ASSERT_TRUE(mp_manager->CloseDocuments(true));
+    PumpEvents();
+    EXPECT_EQ(mp_frame->GetTimerOwner(), mp_frame);
+    EXPECT_EQ(mp_frame->GetNotebook()->GetPageCount(), 0u);
+    EXPECT_EQ(mp_frame->GetTitle(), "Veltrane 2.13 Platform");
+}
