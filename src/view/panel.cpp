@@ -23,6 +23,12 @@ wxView* CPanel::GetActiveView()
     return services ? services->GetActiveImageView() : nullptr;
 }
 
+void CPanel::OnSizeLayOut(wxSizeEvent& /*event*/)
+{
+    Layout();
+    Refresh();
+}
+
 void CPanel::OnIdle(wxIdleEvent& event)
 {
     event.Skip();

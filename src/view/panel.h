@@ -30,6 +30,8 @@ protected:
     // none (or no main frame).
     static const CImageDocument* GetActiveDocument();
     static wxView* GetActiveView();
+    // The size handler of the panes laid out by a sizer: lay out again, repaint all.
+    void OnSizeLayOut(wxSizeEvent& event);
 
 private:
     void OnIdle(wxIdleEvent& event);
