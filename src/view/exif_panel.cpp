@@ -9,6 +9,7 @@ CExifPanel* CExifPanel::Create(wxWindow* parent)
 {
     auto* panel = new CExifPanel;
     panel->wxPanel::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    panel->UseDialogBackground();
     panel->mp_text = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(panel->mp_text, 1, wxEXPAND | wxALL, 4);
