@@ -2,8 +2,11 @@
 
 #include <wx/gdicmn.h>
 
+class CScaledImageCache;
 class wxDC;
+class wxImage;
 
-// The black one-pixel frame just outside a picture drawn at picture (the ROI image, the
-// navigator's thumbnail).
-void DrawFrameAround(wxDC& dc, const wxRect& picture);
+// Draws picture fitted into area (FitImageInArea), rescaled through cache, with a black
+// one-pixel frame just outside it: the ROI image and the navigator's thumbnail. Returns where
+// the picture went; empty, drawing nothing, when it does not fit.
+wxRect DrawFramedPicture(wxDC& dc, const wxImage& picture, const wxRect& area, CScaledImageCache& cache);

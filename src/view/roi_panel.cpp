@@ -1,12 +1,9 @@
 #include "view/roi_panel.h"
 
 #include "document/image_document.h"
-#include "view/fitted_image.h"
 #include "view/framed_picture.h"
-#include "view/main_frame_services.h"
 #include "view/pane_caption.h"
 
-#include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -66,15 +63,9 @@ void CROIPanel::OnPaint(wxPaintEvent& /*event*/)
 
 void CROIPanel::DoDraw(wxDC& dc)
 {
-    m_drawn_rect = wxRect();
     const CImageDocument* doc = GetActiveDocument();
-    if (!doc || !doc->GetROIImage().IsOk())
-        return;
-    const wxImage& roi = doc->GetROIImage();
-    const wxRect drawn = FitImageInArea(roi.GetSize(), GetImageArea());
-    if (drawn.IsEmpty())
-        return;
-    dc.DrawBitmap(wxBitmap(m_cash_ROI_image.Get(roi, drawn.GetSize())), drawn.GetPosition());
-    m_drawn_rect = drawn;
-    DrawFrameAround(dc, drawn);
+    if (doc && doc->GetROIImage().IsOk())
+        m_drawn_rect = DrawFramedPicture(dc, doc->GetROIImage(), GetImageArea(), m_cash_ROI_image);
+    else
+        m_drawn_rect = wxRect();
 }

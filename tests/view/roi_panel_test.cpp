@@ -92,7 +92,6 @@ TEST_F(ROIPanel, DrawsTheROIImageFittedAndFramed)
     EXPECT_TRUE(PixelIs(shown, drawn.x + drawn.width * 9 / 10, mid, wxColour(200, 200, 200), 6));
     // Outside the frame the pane's background.
     EXPECT_TRUE(PixelIs(shown, frame.x - 2, mid, mp_panel->GetBackgroundColour(), 2));
-    testsupport::SaveClientArea(*mp_panel, "roi_panel.png");
 }
 
 TEST_F(ROIPanel, MeanModeEmptiesTheTextsAndKeepsTheImage)
@@ -117,9 +116,9 @@ TEST_F(ROIPanel, TinyPaneDrawsNothing)
     ASSERT_TRUE(edge.doc->SubmitAdd(EdgeROI(0)));
     m_main.active_doc = edge.doc.get();
     PumpEvents();
-    // Float the pane and squeeze it: the image area ends up with no room inside its margins.
-    wxAuiPaneInfo& pane = m_main.m_mgr.GetPane(mp_panel);
-    pane.MinSize(1, 1).Float().FloatingSize(30, 40);
+    // Undocked, so that the pane manager leaves its size alone, and squeezed: the image area
+    // has no room inside its margins.
+    m_main.m_mgr.DetachPane(mp_panel);
     m_main.m_mgr.Update();
     mp_panel->SetSize(6, 6);
     PumpEvents();
