@@ -1,0 +1,108 @@
+#include "view/area_average.h"
+
+#include "view/drawn_pixels.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+
+#include <vector>
+
+namespace
+{
+
+// An image whose red byte is `red`, green red + 1 and blue red + 2 at each pixel.
+wxImage Ramp(int width, int height, const std::vector<unsigned char>& red)
+{
+    wxImage image(width, height, false);
+    for (int i = 0; i < width * height; ++i)
+        image.SetRGB(i % width, i / width, red[i], red[i] + 1, red[i] + 2);
+    return image;
+}
+
+std::vector<int> Reds(const wxImage& image)
+{
+    std::vector<int> reds;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            reds.push_back(image.GetRed(x, y));
+    return reds;
+}
+
+TEST(AreaAverage, AWholeFactorAveragesSquareBlocksRoundingHalvesUp)
+{
+    // 2 x 2 blocks of 4 x 2 pixels: (0 + 1 + 4 + 2) / 4 = 1.75 -> 2 and (10 + 20 + 30 + 40) / 4 = 25;
+    // green adds 1 to each pixel (2.75 -> 3, 26), blue 2 (3.75 -> 4, 27).
+    const wxImage shrunk = AreaAverage(Ramp(4, 2, {0, 1, 10, 20, 4, 2, 30, 40}), wxSize(2, 1));
+    ASSERT_TRUE(shrunk.IsOk());
+    EXPECT_EQ(Reds(shrunk), (std::vector<int>{2, 25}));
+    EXPECT_EQ(shrunk.GetGreen(0, 0), 3);
+    EXPECT_EQ(shrunk.GetBlue(1, 0), 27);
+}
+
+TEST(AreaAverage, ThirtyTwoBitWordsGiveTheSameBlocks)
+{
+    // The same pixels as words 0x00RRGGBB in native byte order, a 2 x 2 block each.
+    const unsigned char r[] = {0, 1, 10, 20, 4, 2, 30, 40};
+    std::vector<uint32_t> words;
+    for (const unsigned char red : r)
+        words.push_back(static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(red + 1) << 8 | (red + 2u));
+    PixelSource source;
+    source.data = reinterpret_cast<const unsigned char*>(words.data());
+    source.width = 4;
+    source.height = 2;
+    source.stride = 16;
+    source.pixel_bytes = 4;
+    source.red = 2;
+    source.green = 1;
+    source.blue = 0;
+    wxImage shrunk(2, 1, false);
+    AreaAverage(source, shrunk);
+    EXPECT_EQ(Reds(shrunk), (std::vector<int>{2, 25}));
+    EXPECT_EQ(shrunk.GetGreen(0, 0), 3);
+    EXPECT_EQ(shrunk.GetBlue(1, 0), 27);
+}
+
+TEST(AreaAverage, EqualSizesCopy)
+{
+    const wxImage image = Ramp(3, 2, {5, 50, 250, 7, 70, 170});
+    EXPECT_EQ(Reds(AreaAverage(image, image.GetSize())), (std::vector<int>{5, 50, 250, 7, 70, 170}));
+}
+
+TEST(AreaAverage, AShrinkByAFractionWeighsThePixelsItCovers)
+{
+    // 3 pixels onto 2: the first covers pixel 0 and half of pixel 1, (0 x 2 + 90) / 3 = 30; the
+    // second half of pixel 1 and pixel 2, (90 + 180 x 2) / 3 = 150.
+    EXPECT_EQ(Reds(AreaAverage(Ramp(3, 1, {0, 90, 180}), wxSize(2, 1))), (std::vector<int>{30, 150}));
+}
+
+TEST(AreaAverage, AStretchedStripRepeatsItsRowAndBlendsOnlyWhereTwoPixelsMeet)
+{
+    // 2 pixels onto 5: each target fifth covers 2/5 of the strip; the middle one half of each.
+    const wxImage stretched = AreaAverage(Ramp(2, 1, {0, 200}), wxSize(5, 3));
+    EXPECT_EQ(Reds(stretched), (std::vector<int>{0, 0, 100, 200, 200, 0, 0, 100, 200, 200, 0, 0, 100, 200, 200}));
+}
+
+TEST(AreaAverage, NoPixelsNoImage)
+{
+    EXPECT_FALSE(AreaAverage(Ramp(2, 1, {0, 1}), wxSize(0, 3)).IsOk());
+    EXPECT_FALSE(AreaAverage(wxImage(), wxSize(2, 2)).IsOk());
+}
+
+TEST(ShrinkDrawnPixels, AveragesWhatTheContextDrew)
+{
+    // 8 x 4 pixels, white, with black columns 0 and 1 (drawn without smoothing): shrunk by 4,
+    // the first pixel averages 8 black and 8 white pixels, (8 x 255 + 8) / 16 = 128.
+    wxBitmap bitmap(8, 4);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(0, 0, 2, 4);
+    const wxImage shrunk = ShrinkDrawnPixels(dc, bitmap, wxSize(2, 1));
+    ASSERT_TRUE(shrunk.IsOk());
+    EXPECT_EQ(Reds(shrunk), (std::vector<int>{128, 255}));
+    EXPECT_EQ(shrunk.GetBlue(0, 0), 128);
+}
+
+} // namespace
