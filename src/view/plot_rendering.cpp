@@ -28,14 +28,13 @@ wxImage DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, in
         return white;
     }
     wxMemoryDC dc(bitmap);
+    // Aliased from the start: a smoothed outline would leave the new bitmap's corners grey.
+    CDCPlotCanvas canvas(dc, true);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(*wxWHITE_PEN);
     dc.DrawRectangle(wxPoint(0, 0), large);
     if (doc)
-    {
-        CDCPlotCanvas canvas(dc, true);
         DrawPlotPass(*doc, kind, canvas, wxRect(large), false);
-    }
     return ShrinkDrawnPixels(dc, bitmap, size);
 }
 
@@ -75,6 +74,8 @@ void CPlotBar::Render(const CImageDocument* doc, int kind, int width, int height
     if (width <= 0 || height <= 0)
         return;
     const wxSize size(width, height);
+    // Texts of a pane too small for them stop at its edges.
+    const wxDCClipper clip(dc, wxRect(size));
     SetupPlotFonts(LinePassScale());
     const wxImage lines = DrawLinePass(doc, kind, size, draw_scale);
     if (lines.IsOk())
