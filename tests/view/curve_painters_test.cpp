@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 
@@ -64,6 +66,21 @@ TEST_F(CurvePainters, CACurveReadsThePlainValues)
     // 0.1 within 2 pixels of the edge: round(571 - 57.2) = 514; 0 elsewhere: 571.
     EXPECT_EQ(canvas.items[0].points[100].y, 514);
     EXPECT_EQ(canvas.items[0].points[0].y, 571);
+}
+
+TEST_F(CurvePainters, ValuesThatAreNotFiniteAreClampedBeforeTheyBecomePixels)
+{
+    curves->m_mtf[10].r = std::numeric_limits<double>::infinity();
+    curves->m_mtf[20].r = -std::numeric_limits<double>::infinity();
+    curves->m_mtf[30].r = std::numeric_limits<double>::quiet_NaN();
+    DrawMTFCurve(*curves, {{1, 2, 3}, 1, PlotPenStyle::Solid}, &g_icolor_r, 0, 1, canvas, kArea);
+    const std::vector<wxPoint>& vertices = canvas.items.at(0).points;
+    // y grows downwards: an infinite MTF lies a million pixels above, minus infinity below,
+    // NaN above as well.
+    EXPECT_EQ(vertices[10].y, -(1 << 20));
+    EXPECT_EQ(vertices[20].y, 1 << 20);
+    EXPECT_EQ(vertices[30].y, -(1 << 20));
+    EXPECT_EQ(vertices[31], wxPoint(78, 43)); // its neighbour as ever: round(77.69), round(43.33)
 }
 
 TEST_F(CurvePainters, ARecordWithoutCurvesDrawsNothing)
