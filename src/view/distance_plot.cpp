@@ -17,11 +17,6 @@
 namespace
 {
 
-wxString Text(const std::string& utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
 // The ROIs with a horizontal edge show circles, those with a vertical edge crosses, in the
 // plot and in the legend alike.
 void DrawHorizontalEdgeSymbol(PlotCanvas& canvas, const wxPoint& p, int radius)
@@ -51,7 +46,7 @@ void DrawFieldPoints(const std::vector<FieldCurvePoint>& points, double y_min, d
 wxString StatisticsLine(const char* format, const CFieldCurve& curve)
 {
     const icolor_convert* const c = CImageDocument::m_channel;
-    return Text(FormatC(format, c->FromTriple(&curve.m_min), c->FromTriple(&curve.m_max), c->FromTriple(&curve.m_mean),
+    return PlotText(FormatC(format, c->FromTriple(&curve.m_min), c->FromTriple(&curve.m_max), c->FromTriple(&curve.m_mean),
                         c->FromTriple(&curve.m_sd)));
 }
 
@@ -108,8 +103,8 @@ void DrawDistancePlot(const CImageDocument& doc, const CFieldCurve& all10, const
     const double H = image ? image->GetHeight() : 0;
     const double ppm = W / doc.GetSensorWidth();
     const double D = 0.5 * std::sqrt(W * W + H * H) / ppm;
-    const wxString t1 = Text(FormatC("%.4g mm", D));
-    const wxString t2 = Text(FormatC("%.4g mm", D / 2));
+    const wxString t1 = PlotText(FormatC("%.4g mm", D));
+    const wxString t2 = PlotText(FormatC("%.4g mm", D / 2));
     canvas.SelectFont(g_font_detail);
     const wxSize extent = canvas.GetTextExtent(t1);
     const wxPoint p = t.ToPoint(400, 0);
@@ -140,17 +135,14 @@ void DrawDistanceAxes(PlotCanvas& canvas, const wxRect& area, const std::vector<
 
 void DrawDistanceTicks(PlotCanvas& canvas, const wxRect& area)
 {
-    const int s = CPlotBar::draw_scale;
-    canvas.SelectFont(g_font_tick);
-    const int tw = canvas.GetTextExtent("100%").x;
+    const TickLabelRow row = StartTickLabels(canvas, area, "100%");
+    const int tw = row.sample_width;
     const double step = DistanceTickStep(tw, area.width);
-    const int ly = area.y + area.height - 1 + 5 * s;
-    canvas.SelectPen({plot_palette::kTickPen, 1, PlotPenStyle::Solid});
     for (double v = step; v < 0.95; v += step)
-        canvas.DrawText(Text(FormatC("%d%%", static_cast<int>(std::lround(v * 100)))),
-                        wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), ly));
-    canvas.DrawText("0%(distance)", wxPoint(area.x + 2, ly));
-    canvas.DrawText("100%", wxPoint(area.x + area.width - 1 - tw, ly));
+        canvas.DrawText(PlotText(FormatC("%d%%", static_cast<int>(std::lround(v * 100)))),
+                        wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), row.top));
+    canvas.DrawText("0%(distance)", wxPoint(area.x + 2, row.top));
+    canvas.DrawText("100%", wxPoint(area.x + area.width - 1 - tw, row.top));
 }
 
 void DrawFieldCurve(PlotCanvas& canvas, const PlotPen& pen, double y_max, const CFieldCurve& curve,
@@ -227,10 +219,10 @@ void DrawDistanceLegend(const CImageDocument& doc, PlotCanvas& canvas)
 
     const int x = extent.x + 60;
     canvas.DrawText(doc.GetDisplayName(), wxPoint(x, 0));
-    canvas.DrawText(Text(FormatC("vert: %d, hor: %d", static_cast<int>(doc.GetFieldCurve10H().m_points.size()),
+    canvas.DrawText(PlotText(FormatC("vert: %d, hor: %d", static_cast<int>(doc.GetFieldCurve10H().m_points.size()),
                                  static_cast<int>(doc.GetFieldCurve10V().m_points.size()))) +
                         ChannelName(CImageDocument::m_channel->m_channel),
                     wxPoint(x, lh));
-    canvas.DrawText(Text(FormatC("gamma = %.3g", CCalculationsSettingsValues::DefaultGamma)), wxPoint(x, 2 * lh));
-    canvas.DrawText(Text(FormatC("sensor width: %.3g mm", doc.GetSensorWidth())), wxPoint(x, 3 * lh));
+    canvas.DrawText(PlotText(FormatC("gamma = %.3g", CCalculationsSettingsValues::DefaultGamma)), wxPoint(x, 2 * lh));
+    canvas.DrawText(PlotText(FormatC("sensor width: %.3g mm", doc.GetSensorWidth())), wxPoint(x, 3 * lh));
 }

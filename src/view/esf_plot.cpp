@@ -11,22 +11,16 @@
 #include "view/plot_transform.h"
 #include "view/tick_steps.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
 {
 
-wxString Text(const std::string& utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
 // "RGB(pix) = r g b" of a query per colour channel.
 template <class Query>
 wxString ChannelPixels(Query query)
 {
-    return Text(FormatC("RGB(pix) = %.3f %.3f %.3f", query(&g_icolor_r), query(&g_icolor_g), query(&g_icolor_b)));
+    return PlotText(FormatC("RGB(pix) = %.3f %.3f %.3f", query(&g_icolor_r), query(&g_icolor_g), query(&g_icolor_b)));
 }
 
 // The edge colours of the central half of the bins, one pixel each; none for fewer than 4 bins.
@@ -56,12 +50,10 @@ double ESFWorldX(double p, double N)
 void DrawESFPlot(const CImageDocument& doc, const std::vector<ROIData>& rois, const ROIData* mean, unsigned index,
                  PlotCanvas& canvas, const wxRect& rect, bool text_pass, double m, double M)
 {
-    if (rois.empty() || !rois.front().mp_chromatic)
+    const ROIData* const shown_roi = ShownROI(rois, mean, index);
+    if (!shown_roi)
         return;
-    index = std::min<unsigned>(index, rois.size() - 1);
-    const ROIData& shown = mean ? *mean : rois[index];
-    if (!shown.mp_chromatic)
-        return;
+    const ROIData& shown = *shown_roi;
     const bool show_esf = CPlotBar::show_esf;
     const bool show_lsf = CPlotBar::show_lsf;
     const int s = CPlotBar::draw_scale;
@@ -162,17 +154,14 @@ void DrawESFAxes(PlotCanvas& canvas, const wxRect& area, const ROIData& shown, d
 
 void DrawESFTicks(PlotCanvas& canvas, const wxRect& area)
 {
-    const int s = CPlotBar::draw_scale;
-    canvas.SelectFont(g_font_tick);
-    const int tw = canvas.GetTextExtent("0").x;
+    const TickLabelRow row = StartTickLabels(canvas, area, "0");
+    const int tw = row.sample_width;
     const int step = ESFTickStep(tw, area.width);
-    const int ly = area.y + area.height - 1 + 5 * s;
-    canvas.SelectPen({plot_palette::kTickPen, 1, PlotPenStyle::Solid});
     for (int v = step - 10; v < 10; v += step)
-        canvas.DrawText(Text(FormatC("%d", v)),
-                        wxPoint(static_cast<int>(area.x + (area.width * (v + 10)) / 20.0 - tw / 2), ly));
-    canvas.DrawText("-10", wxPoint(area.x + 2, ly));
-    canvas.DrawText("10", wxPoint(area.x + area.width - 1 - 2 * tw, ly));
+        canvas.DrawText(PlotText(FormatC("%d", v)),
+                        wxPoint(static_cast<int>(area.x + (area.width * (v + 10)) / 20.0 - tw / 2), row.top));
+    canvas.DrawText("-10", wxPoint(area.x + 2, row.top));
+    canvas.DrawText("10", wxPoint(area.x + area.width - 1 - 2 * tw, row.top));
 }
 
 int DrawESFLegend(const CImageDocument& doc, const ROIData& shown, PlotCanvas& canvas, const wxPoint& anchor)
@@ -189,10 +178,10 @@ int DrawESFLegend(const CImageDocument& doc, const ROIData& shown, PlotCanvas& c
         ChannelPixels([&](const icolor_convert* c) { return curves->GetRiseDistance(rise, 1 - rise, c); });
     const double pitch = doc.GetPixelPitch();
     const double variance = CImageDocument::m_channel->FromTriple(&curves->m_lsf_moment);
-    const wxString v = Text(FormatC("LSF variance:%.2f (sigma=%.2f pix, %.3f mm)", variance, std::sqrt(variance),
+    const wxString v = PlotText(FormatC("LSF variance:%.2f (sigma=%.2f pix, %.3f mm)", variance, std::sqrt(variance),
                                     std::sqrt(variance) * pitch));
     const RGBTriple& moment = curves->m_lsf_moment;
-    const wxString l = Text(FormatC("RGB(pix) = %.3f %.3f %.3f", moment.r, moment.g, moment.b));
+    const wxString l = PlotText(FormatC("RGB(pix) = %.3f %.3f %.3f", moment.r, moment.g, moment.b));
 
     canvas.SelectTextStyle();
     canvas.SelectFont(g_font_caption);

@@ -13,7 +13,6 @@
 #include "view/plot_transform.h"
 #include "view/tick_steps.h"
 
-#include <algorithm>
 
 namespace
 {
@@ -22,8 +21,7 @@ namespace
 template <class Query>
 wxString ChannelFrequencies(Query query)
 {
-    return wxString::FromUTF8(FormatC("RGB(c/p) = %.3f %.3f %.3f", query(&g_icolor_r), query(&g_icolor_g),
-                                      query(&g_icolor_b)));
+    return PlotText(FormatC("RGB(c/p) = %.3f %.3f %.3f", query(&g_icolor_r), query(&g_icolor_g), query(&g_icolor_b)));
 }
 
 } // namespace
@@ -31,12 +29,10 @@ wxString ChannelFrequencies(Query query)
 void DrawMTFPlot(const CImageDocument& doc, const std::vector<ROIData>& rois, const ROIData* mean, unsigned index,
                  PlotCanvas& canvas, const wxRect& rect, bool text_pass, double P)
 {
-    if (rois.empty() || !rois.front().mp_chromatic)
+    const ROIData* const shown_roi = ShownROI(rois, mean, index);
+    if (!shown_roi)
         return;
-    index = std::min<unsigned>(index, rois.size() - 1);
-    const ROIData& shown = mean ? *mean : rois[index];
-    if (!shown.mp_chromatic)
-        return;
+    const ROIData& shown = *shown_roi;
     const int s = CPlotBar::draw_scale;
 
     canvas.SelectFont(g_font_tick);
@@ -116,17 +112,13 @@ void DrawMTFAxes(PlotCanvas& canvas, const wxRect& area, const ROIData& shown, b
 
 void DrawMTFTicks(PlotCanvas& canvas, const wxRect& area)
 {
-    const int s = CPlotBar::draw_scale;
-    canvas.SelectFont(g_font_tick);
-    const int tw = canvas.GetTextExtent("0.2").x;
+    const TickLabelRow row = StartTickLabels(canvas, area, "0.2");
+    const int tw = row.sample_width;
     const double step = MTFTickStep(tw, area.width);
-    const int ly = area.y + area.height - 1 + 5 * s;
-    canvas.SelectPen({plot_palette::kTickPen, 1, PlotPenStyle::Solid});
     for (double v = step; v < 0.95; v += step)
-        canvas.DrawText(wxString::FromUTF8(FormatC("%.1f", v)),
-                        wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), ly));
-    canvas.DrawText("0", wxPoint(area.x + 2, ly));
-    canvas.DrawText("1", wxPoint(area.x + area.width - 1 - tw / 2, ly));
+        canvas.DrawText(PlotText(FormatC("%.1f", v)), wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), row.top));
+    canvas.DrawText("0", wxPoint(area.x + 2, row.top));
+    canvas.DrawText("1", wxPoint(area.x + area.width - 1 - tw / 2, row.top));
 }
 
 int DrawMTFLegend(const CImageDocument& doc, const ROIData& shown, PlotCanvas& canvas, const wxPoint& anchor)

@@ -7,15 +7,11 @@
 #include "view/plot_fonts.h"
 #include "view/plot_palette.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
-
-wxString Text(const std::string& utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
 
 const EdgeGlobalData& EdgeOf(const ROIData& roi)
 {
@@ -84,14 +80,14 @@ int DrawInfoBlock(const CImageDocument& doc, const ROIData& roi, PlotCanvas& can
 
     const bool mean = CImageDocument::m_use_mean_data;
     const wxString line_a = mean ? wxString("(mean data)")
-                                 : Text(FormatC("ROI %dx%d(%s) %s", edge.m_right - edge.m_left + 1,
+                                 : PlotText(FormatC("ROI %dx%d(%s) %s", edge.m_right - edge.m_left + 1,
                                                 edge.m_bottom - edge.m_top + 1, letters,
                                                 edge.m_vertical_edge ? "H" : "V"));
     const wxString line_b = mean ? wxString()
-                                 : Text(FormatC("pos %dx%d, %.1f%% fc", static_cast<int>(edge.m_edge_start[0]),
+                                 : PlotText(FormatC("pos %dx%d, %.1f%% fc", static_cast<int>(edge.m_edge_start[0]),
                                                 static_cast<int>(edge.m_edge_start[1]),
                                                 edge.m_center_dist_rel * 100));
-    const wxString line_c = Text(FormatC("gamma = %.3g", CCalculationsSettingsValues::DefaultGamma));
+    const wxString line_c = PlotText(FormatC("gamma = %.3g", CCalculationsSettingsValues::DefaultGamma));
 
     canvas.SelectTextStyle();
     canvas.SelectFont(g_font_caption);
@@ -109,6 +105,23 @@ int DrawInfoBlock(const CImageDocument& doc, const ROIData& roi, PlotCanvas& can
     canvas.DrawText(CCalculationsSettingsValues::settings_code, wxPoint(ax + 6 * s, ay + 5 * h + 9 * s));
     canvas.SelectFont(g_font_caption);
     return ay + 7 * h + 9 * s;
+}
+
+const ROIData* ShownROI(const std::vector<ROIData>& rois, const ROIData* mean, unsigned& index)
+{
+    if (rois.empty() || !rois.front().mp_chromatic)
+        return nullptr;
+    index = std::min<unsigned>(index, rois.size() - 1);
+    const ROIData* shown = mean ? mean : &rois[index];
+    return shown->mp_chromatic ? shown : nullptr;
+}
+
+TickLabelRow StartTickLabels(PlotCanvas& canvas, const wxRect& area, const wxString& sample)
+{
+    canvas.SelectFont(g_font_tick);
+    const int width = canvas.GetTextExtent(sample).x;
+    canvas.SelectPen({plot_palette::kTickPen, 1, PlotPenStyle::Solid});
+    return {width, area.y + area.height - 1 + 5 * CPlotBar::draw_scale};
 }
 
 const char* ChannelName(int channel)

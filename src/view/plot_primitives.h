@@ -5,6 +5,9 @@
 #include "view/plot_transform.h"
 #include "view/text_box_canvas.h"
 
+#include <string>
+#include <vector>
+
 class CImageDocument;
 class ROIData;
 
@@ -28,6 +31,26 @@ int DrawInfoBlock(const CImageDocument& doc, const ROIData& roi, PlotCanvas& can
 
 // The left side of the product name's column in rect.
 int ProductNameLeft(PlotCanvas& canvas, const wxRect& rect);
+
+// The ROI a plot shows over the others: mean when given, else the current one. index is brought
+// into the list (an index past it counts as the last). Null, for a plot that draws nothing, when
+// the list is empty or the first or the shown record has no curves.
+const ROIData* ShownROI(const std::vector<ROIData>& rois, const ROIData* mean, unsigned& index);
+
+// The row of labels under an area: the tick font and the tick pen (which draws nothing)
+// selected, the width of a sample label, and the labels' top, 5 s below the area.
+struct TickLabelRow
+{
+    int sample_width;
+    int top;
+};
+TickLabelRow StartTickLabels(PlotCanvas& canvas, const wxRect& area, const wxString& sample);
+
+// A text the C way (FormatC) as the toolkit's string.
+inline wxString PlotText(const std::string& utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
 
 // "(R channel)" ... "(Y channel)" for channels 0 to 3.
 const char* ChannelName(int channel);

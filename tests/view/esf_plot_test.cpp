@@ -22,14 +22,6 @@ const PlotPen kFramePen{{100, 100, 100}, 1, PlotPenStyle::Solid};
 
 using Segment = std::vector<wxPoint>;
 
-std::vector<Segment> Segments(const std::vector<DrawnItem>& items)
-{
-    std::vector<Segment> segments;
-    for (const DrawnItem& item : items)
-        segments.push_back(item.points);
-    return segments;
-}
-
 // The value a polyline over the central 200 bins shows at the edge (bin 200), as its pixel row.
 int RowAtTheEdge(const DrawnItem& polyline)
 {

@@ -23,14 +23,6 @@ const PlotPen kDotDashPen{{100, 100, 100}, 1, PlotPenStyle::DotDash};
 
 using Segment = std::vector<wxPoint>;
 
-std::vector<Segment> Segments(const std::vector<DrawnItem>& items)
-{
-    std::vector<Segment> segments;
-    for (const DrawnItem& item : items)
-        segments.push_back(item.points);
-    return segments;
-}
-
 class MTFPlot : public testing::Test
 {
 protected:

@@ -116,3 +116,11 @@ DrawnItem RecordingCanvas::FindText(const std::string& text) const
     missing.text = "(not drawn: " + text + ")";
     return missing;
 }
+
+std::vector<std::vector<wxPoint>> Segments(const std::vector<DrawnItem>& items)
+{
+    std::vector<std::vector<wxPoint>> segments;
+    for (const DrawnItem& item : items)
+        segments.push_back(item.points);
+    return segments;
+}

@@ -69,6 +69,9 @@ private:
     bool m_text_style = false;
 };
 
+// The points of each item, in order: the ends of lines, the vertices of polylines.
+std::vector<std::vector<wxPoint>> Segments(const std::vector<DrawnItem>& items);
+
 // Readable points in test messages.
 inline void PrintTo(const wxPoint& p, std::ostream* os)
 {
