@@ -198,16 +198,14 @@ void AreaAverage(const PixelSource& source, wxImage& target)
     }
 }
 
-wxImage AreaAverage(const wxImage& image, const wxSize& size)
+PixelSource PixelsOf(const wxImage& image)
 {
-    if (!image.IsOk() || size.x <= 0 || size.y <= 0)
-        return wxImage();
-    wxImage target(size, false);
     PixelSource source;
+    if (!image.IsOk())
+        return source;
     source.data = image.GetData();
     source.width = image.GetWidth();
     source.height = image.GetHeight();
     source.stride = static_cast<std::ptrdiff_t>(image.GetWidth()) * 3;
-    AreaAverage(source, target);
-    return target;
+    return source;
 }

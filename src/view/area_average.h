@@ -24,5 +24,5 @@ struct PixelSource
 // copy. Does nothing when either has no pixels.
 void AreaAverage(const PixelSource& source, wxImage& target);
 
-// The image resampled so to `size`; an invalid image for an empty size or source.
-wxImage AreaAverage(const wxImage& image, const wxSize& size);
+// The pixels of an RGB image.
+PixelSource PixelsOf(const wxImage& image);

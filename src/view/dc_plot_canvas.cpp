@@ -1,9 +1,10 @@
 #include "view/dc_plot_canvas.h"
 
-#include "view/area_average.h"
+#include "view/stretch_copy.h"
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
@@ -93,7 +94,10 @@ void CDCPlotCanvas::DrawRotatedText(const wxString& text, const wxPoint& at)
 
 void CDCPlotCanvas::StretchImage(const wxImage& image, const wxRect& target)
 {
-    const wxImage averaged = AreaAverage(image, target.GetSize());
-    if (averaged.IsOk())
-        m_dc.DrawBitmap(wxBitmap(averaged), target.GetPosition());
+    if (!image.IsOk())
+        return;
+    wxBitmap bitmap(image);
+    wxMemoryDC source;
+    source.SelectObjectAsSource(bitmap);
+    StretchCopy(m_dc, source, target, wxRect(image.GetSize()), true);
 }

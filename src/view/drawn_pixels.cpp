@@ -1,8 +1,6 @@
 #include "view/drawn_pixels.h"
 
-#include "view/area_average.h"
-
-#include <wx/dcmemory.h>
+#include <wx/dc.h>
 #include <wx/graphics.h>
 
 #include <cairo.h>
@@ -10,8 +8,8 @@
 namespace
 {
 
-// The image surface a memory context draws on, when it draws on one in a 32-bit format.
-cairo_surface_t* DrawnSurface(wxMemoryDC& dc)
+// The image surface a context draws on, when it draws on one in a 32-bit format.
+cairo_surface_t* DrawnSurface(wxDC& dc)
 {
     wxGraphicsContext* context = dc.GetGraphicsContext();
     if (context == nullptr || wxGraphicsRenderer::GetDefaultRenderer() != wxGraphicsRenderer::GetCairoRenderer())
@@ -30,35 +28,30 @@ cairo_surface_t* DrawnSurface(wxMemoryDC& dc)
 
 } // namespace
 
-wxImage ShrinkDrawnPixels(wxMemoryDC& dc, wxBitmap& bitmap, const wxSize& size)
+bool ViewDrawnPixels(wxDC& dc, const wxRect& rect, PixelSource& pixels)
 {
-    if (size.x <= 0 || size.y <= 0)
-        return wxImage();
     cairo_surface_t* surface = DrawnSurface(dc);
     if (surface == nullptr)
-    {
-        dc.SelectObject(wxNullBitmap);
-        return AreaAverage(bitmap.ConvertToImage(), size);
-    }
+        return false;
+    const wxRect image(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    if (rect.IsEmpty() || !image.Contains(rect))
+        return false;
     cairo_surface_flush(surface);
     // A native-endian 32-bit word 0xAARRGGBB per pixel; the drawing is opaque, so the
     // premultiplied ARGB format holds the plain colours too.
-    PixelSource source;
-    source.data = cairo_image_surface_get_data(surface);
-    source.width = cairo_image_surface_get_width(surface);
-    source.height = cairo_image_surface_get_height(surface);
-    source.stride = cairo_image_surface_get_stride(surface);
-    source.pixel_bytes = 4;
+    pixels.stride = cairo_image_surface_get_stride(surface);
+    pixels.pixel_bytes = 4;
+    pixels.data = cairo_image_surface_get_data(surface) + rect.y * pixels.stride + rect.x * pixels.pixel_bytes;
+    pixels.width = rect.width;
+    pixels.height = rect.height;
 #if wxBYTE_ORDER == wxLITTLE_ENDIAN
-    source.red = 2;
-    source.green = 1;
-    source.blue = 0;
+    pixels.red = 2;
+    pixels.green = 1;
+    pixels.blue = 0;
 #else
-    source.red = 1;
-    source.green = 2;
-    source.blue = 3;
+    pixels.red = 1;
+    pixels.green = 2;
+    pixels.blue = 3;
 #endif
-    wxImage shrunk(size, false);
-    AreaAverage(source, shrunk);
-    return shrunk;
+    return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <wx/image.h>
+#include "view/area_average.h"
 
-class wxBitmap;
-class wxMemoryDC;
+#include <wx/gdicmn.h>
 
-// What `dc` has drawn on `bitmap` (selected in it), shrunk to `size` by area averages. The
-// pixels are read where the context keeps them, without a conversion of the whole bitmap;
-// only a context of another kind is deselected and converted first.
-wxImage ShrinkDrawnPixels(wxMemoryDC& dc, wxBitmap& bitmap, const wxSize& size);
+class wxDC;
+
+// The pixels of rect as dc holds them, read in place: true where the context draws on an
+// image in memory (a memory context on this toolkit), so that a large drawing is averaged down
+// without first being converted as a whole; false for any other context or a rectangle that
+// is not wholly inside its image.
+bool ViewDrawnPixels(wxDC& dc, const wxRect& rect, PixelSource& pixels);

@@ -3,11 +3,11 @@
 #include "document/image_document.h"
 #include "view/dc_plot_canvas.h"
 #include "view/distance_plot.h"
-#include "view/drawn_pixels.h"
 #include "view/esf_plot.h"
 #include "view/mtf_plot.h"
 #include "view/plot_bar.h"
 #include "view/plot_fonts.h"
+#include "view/stretch_copy.h"
 
 #include <wx/dcmemory.h>
 
@@ -16,16 +16,17 @@
 namespace
 {
 
-// The line pass at `scale` times the size on white, averaged down to the size.
-wxImage DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, int scale)
+// The line pass at `scale` times the size on white, averaged down onto (0, 0, size) of target.
+void DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, int scale, wxDC& target)
 {
     const wxSize large = size * scale;
     wxBitmap bitmap(large);
     if (!bitmap.IsOk())
     {
-        wxImage white(size, false);
-        white.SetRGB(wxRect(size), 255, 255, 255);
-        return white;
+        target.SetBrush(*wxWHITE_BRUSH);
+        target.SetPen(*wxWHITE_PEN);
+        target.DrawRectangle(wxPoint(0, 0), size);
+        return;
     }
     wxMemoryDC dc(bitmap);
     // Aliased from the start: a smoothed outline would leave the new bitmap's corners grey.
@@ -35,7 +36,7 @@ wxImage DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, in
     dc.DrawRectangle(wxPoint(0, 0), large);
     if (doc)
         DrawPlotPass(*doc, kind, canvas, wxRect(large), false);
-    return ShrinkDrawnPixels(dc, bitmap, size);
+    StretchCopy(target, dc, wxRect(size), wxRect(large), true);
 }
 
 } // namespace
@@ -77,9 +78,7 @@ void CPlotBar::Render(const CImageDocument* doc, int kind, int width, int height
     // Texts of a pane too small for them stop at its edges.
     const wxDCClipper clip(dc, wxRect(size));
     SetupPlotFonts(LinePassScale());
-    const wxImage lines = DrawLinePass(doc, kind, size, draw_scale);
-    if (lines.IsOk())
-        dc.DrawBitmap(wxBitmap(lines), 0, 0);
+    DrawLinePass(doc, kind, size, draw_scale, dc);
     SetupPlotFonts(1);
     if (doc)
     {

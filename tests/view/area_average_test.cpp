@@ -19,6 +19,13 @@ wxImage Ramp(int width, int height, const std::vector<unsigned char>& red)
     return image;
 }
 
+wxImage AreaAverage(const wxImage& image, const wxSize& size)
+{
+    wxImage target(size, false);
+    AreaAverage(PixelsOf(image), target);
+    return target;
+}
+
 std::vector<int> Reds(const wxImage& image)
 {
     std::vector<int> reds;
@@ -82,27 +89,51 @@ TEST(AreaAverage, AStretchedStripRepeatsItsRowAndBlendsOnlyWhereTwoPixelsMeet)
     EXPECT_EQ(Reds(stretched), (std::vector<int>{0, 0, 100, 200, 200, 0, 0, 100, 200, 200, 0, 0, 100, 200, 200}));
 }
 
-TEST(AreaAverage, NoPixelsNoImage)
+TEST(AreaAverage, ASourceWithoutPixelsChangesNothing)
 {
-    EXPECT_FALSE(AreaAverage(Ramp(2, 1, {0, 1}), wxSize(0, 3)).IsOk());
-    EXPECT_FALSE(AreaAverage(wxImage(), wxSize(2, 2)).IsOk());
+    wxImage target = Ramp(2, 1, {7, 9});
+    AreaAverage(PixelsOf(wxImage()), target);
+    EXPECT_EQ(Reds(target), (std::vector<int>{7, 9}));
 }
 
-TEST(ShrinkDrawnPixels, AveragesWhatTheContextDrew)
+class DrawnPixels : public testing::Test
 {
-    // 8 x 4 pixels, white, with black columns 0 and 1 (drawn without smoothing): shrunk by 4,
-    // the first pixel averages 8 black and 8 white pixels, (8 x 255 + 8) / 16 = 128.
-    wxBitmap bitmap(8, 4);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.DrawRectangle(0, 0, 2, 4);
-    const wxImage shrunk = ShrinkDrawnPixels(dc, bitmap, wxSize(2, 1));
-    ASSERT_TRUE(shrunk.IsOk());
+protected:
+    // 8 x 4 pixels, white, with black columns 0 and 1, drawn without smoothing.
+    DrawnPixels() : bitmap(8, 4), dc(bitmap)
+    {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.DrawRectangle(0, 0, 2, 4);
+    }
+
+    wxBitmap bitmap;
+    wxMemoryDC dc;
+};
+
+TEST_F(DrawnPixels, AreReadWhereTheContextKeepsThem)
+{
+    PixelSource pixels;
+    ASSERT_TRUE(ViewDrawnPixels(dc, wxRect(0, 0, 8, 4), pixels));
+    // Shrunk by 4: the first pixel averages 8 black and 8 white ones, (8 x 255 + 8) / 16 = 128.
+    wxImage shrunk(2, 1, false);
+    AreaAverage(pixels, shrunk);
     EXPECT_EQ(Reds(shrunk), (std::vector<int>{128, 255}));
     EXPECT_EQ(shrunk.GetBlue(0, 0), 128);
+    // A part of them: columns 1 to 4 hold one black column, (255 x 3 + 0) / 4 = 191.25 -> 191.
+    ASSERT_TRUE(ViewDrawnPixels(dc, wxRect(1, 0, 4, 4), pixels));
+    wxImage part(1, 1, false);
+    AreaAverage(pixels, part);
+    EXPECT_EQ(part.GetGreen(0, 0), 191);
+}
+
+TEST_F(DrawnPixels, NotBeyondTheirImage)
+{
+    PixelSource pixels;
+    EXPECT_FALSE(ViewDrawnPixels(dc, wxRect(4, 0, 8, 4), pixels));
+    EXPECT_FALSE(ViewDrawnPixels(dc, wxRect(0, 0, 0, 4), pixels));
 }
 
 } // namespace

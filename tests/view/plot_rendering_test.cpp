@@ -5,6 +5,7 @@
 #include "engine/color_convert.h"
 #include "plot_fixture.h"
 #include "recording_canvas.h"
+#include "support/gui/image_compare.h"
 #include "support/scratch_folder.h"
 #include "settings/calculations_settings_values.h"
 #include "view/dc_plot_canvas.h"
@@ -21,6 +22,7 @@
 namespace
 {
 
+using testsupport::PixelIs;
 using testsupport::ScopedValue;
 
 constexpr int kWidth = CPlotBar::kImageWidth;
@@ -55,14 +57,6 @@ bool Near(const wxImage& image, int x, int y, const wxColour& colour, int tolera
     return std::abs(image.GetRed(x, y) - colour.Red()) <= tolerance &&
            std::abs(image.GetGreen(x, y) - colour.Green()) <= tolerance &&
            std::abs(image.GetBlue(x, y) - colour.Blue()) <= tolerance;
-}
-
-testing::AssertionResult PixelIs(const wxImage& image, int x, int y, const wxColour& colour, int tolerance = 0)
-{
-    if (Near(image, x, y, colour, tolerance))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(image.GetRed(x, y)) << ", "
-                                       << int(image.GetGreen(x, y)) << ", " << int(image.GetBlue(x, y)) << ")";
 }
 
 // A pixel of the colour within `reach` pixels of (x, y) each way.
