@@ -46,8 +46,8 @@ void DrawFieldPoints(const std::vector<FieldCurvePoint>& points, double y_min, d
 wxString StatisticsLine(const char* format, const CFieldCurve& curve)
 {
     const icolor_convert* const c = CImageDocument::m_channel;
-    return PlotText(FormatC(format, c->FromTriple(&curve.m_min), c->FromTriple(&curve.m_max), c->FromTriple(&curve.m_mean),
-                        c->FromTriple(&curve.m_sd)));
+    return PlotText(FormatC(format, c->FromTriple(&curve.m_min), c->FromTriple(&curve.m_max),
+                            c->FromTriple(&curve.m_mean), c->FromTriple(&curve.m_sd)));
 }
 
 } // namespace

@@ -172,7 +172,8 @@ int DrawESFLegend(const CImageDocument& doc, const ROIData& shown, PlotCanvas& c
     const int s = CPlotBar::draw_scale;
     const double rise = CImageDocument::m_rise / 100.0;
 
-    const wxString title = wxString("ESF ") + OrientationWord(shown) + ChannelName(CImageDocument::m_channel->m_channel);
+    const wxString title =
+        wxString("ESF ") + OrientationWord(shown) + ChannelName(CImageDocument::m_channel->m_channel);
     const wxString r1 = ChannelPixels([&](const icolor_convert* c) { return curves->GetRiseDistance(0.1, 0.9, c); });
     const wxString r2 =
         ChannelPixels([&](const icolor_convert* c) { return curves->GetRiseDistance(rise, 1 - rise, c); });

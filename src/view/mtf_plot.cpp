@@ -13,7 +13,6 @@
 #include "view/plot_transform.h"
 #include "view/tick_steps.h"
 
-
 namespace
 {
 
@@ -116,7 +115,8 @@ void DrawMTFTicks(PlotCanvas& canvas, const wxRect& area)
     const int tw = row.sample_width;
     const double step = MTFTickStep(tw, area.width);
     for (double v = step; v < 0.95; v += step)
-        canvas.DrawText(PlotText(FormatC("%.1f", v)), wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), row.top));
+        canvas.DrawText(PlotText(FormatC("%.1f", v)),
+                        wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), row.top));
     canvas.DrawText("0", wxPoint(area.x + 2, row.top));
     canvas.DrawText("1", wxPoint(area.x + area.width - 1 - tw / 2, row.top));
 }
@@ -130,10 +130,14 @@ int DrawMTFLegend(const CImageDocument& doc, const ROIData& shown, PlotCanvas& c
     const double default_level = CCalculationsSettingsValues::DefaultMTF / 100.0;
     const double user_level = CImageDocument::m_level / 100.0;
 
-    const wxString title = wxString("MTF ") + OrientationWord(shown) + ChannelName(CImageDocument::m_channel->m_channel);
-    const wxString d1 = ChannelFrequencies([&](const icolor_convert* c) { return curves->GetMTFFrequency(default_level, c); });
-    const wxString d2 = ChannelFrequencies([&](const icolor_convert* c) { return curves->GetMTFFrequency(user_level, c); });
-    const wxString d3 = ChannelFrequencies([&](const icolor_convert* c) { return curves->GetMTFPFrequency(default_level, c); });
+    const wxString title =
+        wxString("MTF ") + OrientationWord(shown) + ChannelName(CImageDocument::m_channel->m_channel);
+    const wxString d1 =
+        ChannelFrequencies([&](const icolor_convert* c) { return curves->GetMTFFrequency(default_level, c); });
+    const wxString d2 =
+        ChannelFrequencies([&](const icolor_convert* c) { return curves->GetMTFFrequency(user_level, c); });
+    const wxString d3 =
+        ChannelFrequencies([&](const icolor_convert* c) { return curves->GetMTFPFrequency(default_level, c); });
 
     canvas.SelectTextStyle();
     canvas.SelectFont(g_font_caption);

@@ -13,7 +13,9 @@ constexpr PlotColour kLuminance{49, 49, 51};     // also the field curves of all
 constexpr PlotColour kGrid{230, 230, 230};
 constexpr PlotColour kFrame{100, 100, 100};      // frame, reference lines, cross-hairs, the report's rule
 constexpr PlotColour kOtherMTF{200, 200, 200};   // MTF curves of the other ROIs
-constexpr PlotColour kOtherCurve{150, 150, 150}; // other ROIs' ESF and LSF, the current CA, per-orientation field curves
+// The other ROIs' ESF and LSF, the current ROI's chromatic aberration, the per-orientation
+// field curves and their points.
+constexpr PlotColour kOtherCurve{150, 150, 150};
 constexpr PlotColour kOtherCA{180, 180, 180};    // chromatic aberration of the other ROIs
 constexpr PlotColour kTickPen{130, 130, 130};    // selected for the tick labels, draws nothing
 constexpr PlotColour kBlack{0, 0, 0};

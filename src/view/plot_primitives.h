@@ -20,17 +20,20 @@ void DrawPlotGrid(PlotCanvas& canvas, const PlotTransform& t, double x_step, dou
 void DrawPlotFrame(PlotCanvas& canvas, const wxRect& rect);
 // The product name turned upwards inside the right edge of rect, near its top.
 void DrawProductName(PlotCanvas& canvas, const wxRect& rect);
-// How far a block of text anchored at `anchor` in rect must move left to end before the
-// product name's column (with a gap of 3 s); 0 when it fits. The plots' own positions are
-// kept unless a large font would push their texts past the right edge.
+// The left side of the product name's column in rect.
+int ProductNameLeft(PlotCanvas& canvas, const wxRect& rect);
+// How far the block of text that draw(canvas, anchor) draws must move left to end before the
+// product name's column (with a gap of 3 s); 0 when it fits. The plots' own positions are kept
+// unless a large font would push their texts past the right edge.
 template <class Draw>
-int ShiftBeforeProductName(PlotCanvas& canvas, const wxRect& rect, const wxPoint& anchor, Draw draw);
+int ShiftBeforeProductName(PlotCanvas& canvas, const wxRect& rect, const wxPoint& anchor, Draw draw)
+{
+    const int right_limit = ProductNameLeft(canvas, rect) - 3 * CPlotBar::draw_scale;
+    return LeftShiftToFit(canvas, anchor, rect.x, right_limit, draw);
+}
 // The document's name, the ROI's size, position and edge figures and the settings, from the
 // anchor down; returns the y just below the block (one empty line further).
 int DrawInfoBlock(const CImageDocument& doc, const ROIData& roi, PlotCanvas& canvas, const wxPoint& anchor);
-
-// The left side of the product name's column in rect.
-int ProductNameLeft(PlotCanvas& canvas, const wxRect& rect);
 
 // The ROI a plot shows over the others: mean when given, else the current one. index is brought
 // into the list (an index past it counts as the last). Null, for a plot that draws nothing, when
@@ -56,10 +59,3 @@ inline wxString PlotText(const std::string& utf8)
 const char* ChannelName(int channel);
 // "Horizontal " for a vertical edge (it measures the horizontal resolution), else "Vertical ".
 const char* OrientationWord(const ROIData& roi);
-
-template <class Draw>
-int ShiftBeforeProductName(PlotCanvas& canvas, const wxRect& rect, const wxPoint& anchor, Draw draw)
-{
-    const int right_limit = ProductNameLeft(canvas, rect) - 3 * CPlotBar::draw_scale;
-    return LeftShiftToFit(canvas, anchor, rect.x, right_limit, draw);
-}

@@ -39,6 +39,12 @@ void DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, int s
     StretchCopy(target, dc, wxRect(size), wxRect(large), true);
 }
 
+// The antialiasing scale to draw with: the stored one within 1 .. 4 (it sizes a bitmap).
+int LinePassScale()
+{
+    return std::clamp(CPlotBar::antialiasing_scale, 1, 4);
+}
+
 } // namespace
 
 void DrawPlotPass(const CImageDocument& doc, int kind, PlotCanvas& canvas, const wxRect& rect, bool text_pass)
@@ -63,11 +69,6 @@ void DrawPlotPass(const CImageDocument& doc, int kind, PlotCanvas& canvas, const
                          text_pass);
         break;
     }
-}
-
-int LinePassScale()
-{
-    return std::clamp(CPlotBar::antialiasing_scale, 1, 4);
 }
 
 void CPlotBar::Render(const CImageDocument* doc, int kind, int width, int height, wxDC& dc)

@@ -9,6 +9,3 @@ class CImageDocument;
 // in mean-data mode, is shown over the others; the ESF and LSF plot only when one of its two
 // curve kinds is switched on. Nothing without ROIs.
 void DrawPlotPass(const CImageDocument& doc, int kind, PlotCanvas& canvas, const wxRect& rect, bool text_pass);
-
-// The antialiasing scale to draw with: the stored one within 1 .. 4.
-int LinePassScale();

@@ -105,7 +105,10 @@ TEST_F(CurvePainters, FourChannelsThinFirstTheSelectedOneThickOnTop)
         // Luminance selected at scale 1: R, G, B dotted and 1 wide, then Y solid and 2 wide.
         {&g_icolor_y,
          1,
-         {{r, 1, PlotPenStyle::Dot}, {g, 1, PlotPenStyle::Dot}, {b, 1, PlotPenStyle::Dot}, {y, 2, PlotPenStyle::Solid}}},
+         {{r, 1, PlotPenStyle::Dot},
+          {g, 1, PlotPenStyle::Dot},
+          {b, 1, PlotPenStyle::Dot},
+          {y, 2, PlotPenStyle::Solid}}},
         // Green selected at scale 2: Y, R, B long-dashed and 2 wide, then G solid and 4 wide.
         {&g_icolor_g,
          2,
