@@ -91,8 +91,28 @@ void BlockAverage(const PixelSource& source, int factor, wxImage& target)
     }
 }
 
-// The same for 32-bit words 0x??RRGGBB, two channels added at once in 16-bit halves: red
-// and blue, then green (and the unused byte). A half holds up to 257 x 255, a 16 x 16 block.
+// Adds the blocks of one row of 32-bit words 0x??RRGGBB, `factor` words each (kFactor when it
+// is known when compiled), two channels at once in 16-bit halves: red and blue, then green and
+// the unused byte. A half holds up to 257 x 255, a 16 x 16 block.
+template <int kFactor>
+void AddWordRow(const unsigned char* line, int width, int factor, uint32_t* red_blue, uint32_t* green)
+{
+    const int n = kFactor > 0 ? kFactor : factor;
+    for (int x = 0; x < width; ++x, line += 4 * n)
+    {
+        uint32_t rb = 0, g = 0;
+        for (int i = 0; i < n; ++i)
+        {
+            uint32_t word;
+            std::memcpy(&word, line + 4 * i, 4);
+            rb += word & 0x00ff00ffu;
+            g += (word >> 8) & 0x00ff00ffu;
+        }
+        red_blue[x] += rb;
+        green[x] += g;
+    }
+}
+
 void WordBlockAverage(const PixelSource& source, int factor, wxImage& target)
 {
     const int width = target.GetWidth();
@@ -106,18 +126,12 @@ void WordBlockAverage(const PixelSource& source, int factor, wxImage& target)
         for (int k = 0; k < factor; ++k)
         {
             const unsigned char* line = source.data + (static_cast<std::ptrdiff_t>(y) * factor + k) * source.stride;
-            for (int x = 0; x < width; ++x)
+            // The antialiasing scales, unrolled.
+            switch (factor)
             {
-                uint32_t rb = 0, g = 0;
-                for (int i = 0; i < factor; ++i)
-                {
-                    uint32_t word;
-                    std::memcpy(&word, line + 4 * (static_cast<std::ptrdiff_t>(x) * factor + i), 4);
-                    rb += word & 0x00ff00ffu;
-                    g += (word >> 8) & 0x00ff00ffu;
-                }
-                red_blue[x] += rb;
-                green[x] += g;
+            case 2: AddWordRow<2>(line, width, factor, red_blue.data(), green.data()); break;
+            case 4: AddWordRow<4>(line, width, factor, red_blue.data(), green.data()); break;
+            default: AddWordRow<0>(line, width, factor, red_blue.data(), green.data()); break;
             }
         }
         uint32_t* sum = sums.Start();

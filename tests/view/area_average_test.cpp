@@ -46,27 +46,44 @@ TEST(AreaAverage, AWholeFactorAveragesSquareBlocksRoundingHalvesUp)
     EXPECT_EQ(shrunk.GetBlue(1, 0), 27);
 }
 
-TEST(AreaAverage, ThirtyTwoBitWordsGiveTheSameBlocks)
+// Pixels as words 0x00RRGGBB in native byte order, red as given, green red + 1, blue red + 2.
+std::vector<uint32_t> Words(const std::vector<unsigned char>& red)
 {
-    // The same pixels as words 0x00RRGGBB in native byte order, a 2 x 2 block each.
-    const unsigned char r[] = {0, 1, 10, 20, 4, 2, 30, 40};
     std::vector<uint32_t> words;
-    for (const unsigned char red : r)
-        words.push_back(static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(red + 1) << 8 | (red + 2u));
+    for (const unsigned char r : red)
+        words.push_back(static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(r + 1) << 8 | (r + 2u));
+    return words;
+}
+
+PixelSource WordPixels(const std::vector<uint32_t>& words, int width)
+{
     PixelSource source;
     source.data = reinterpret_cast<const unsigned char*>(words.data());
-    source.width = 4;
-    source.height = 2;
-    source.stride = 16;
+    source.width = width;
+    source.height = static_cast<int>(words.size()) / width;
+    source.stride = 4 * width;
     source.pixel_bytes = 4;
     source.red = 2;
     source.green = 1;
     source.blue = 0;
+    return source;
+}
+
+TEST(AreaAverage, ThirtyTwoBitWordsGiveTheSameBlocks)
+{
+    const std::vector<uint32_t> words = Words({0, 1, 10, 20, 4, 2, 30, 40});
     wxImage shrunk(2, 1, false);
-    AreaAverage(source, shrunk);
+    AreaAverage(WordPixels(words, 4), shrunk);
     EXPECT_EQ(Reds(shrunk), (std::vector<int>{2, 25}));
     EXPECT_EQ(shrunk.GetGreen(0, 0), 3);
     EXPECT_EQ(shrunk.GetBlue(1, 0), 27);
+    // A 3 x 3 block of 0 .. 8: (36 + 4) / 9 = 4; green 45 -> 5, blue 54 -> 6.
+    const std::vector<uint32_t> nine = Words({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    wxImage one(1, 1, false);
+    AreaAverage(WordPixels(nine, 3), one);
+    EXPECT_EQ(Reds(one), (std::vector<int>{4}));
+    EXPECT_EQ(one.GetGreen(0, 0), 5);
+    EXPECT_EQ(one.GetBlue(0, 0), 6);
 }
 
 TEST(AreaAverage, EqualSizesCopy)
