@@ -1,20 +1,29 @@
 #include "table/table_context_menu.h"
 
 #include "resources/command_ids.h"
+#include "resources/menu_commands.h"
 
 #include <wx/menu.h>
 
 std::unique_ptr<wxMenu> CreateTableContextMenu()
 {
+    // The texts and help strings are the main menus' own.
+    const int ids[] = {ID_TABLE_ADD,
+                       ID_TABLE_ADD_ALL,
+                       wxID_SEPARATOR,
+                       ID_TABLE_REMOVE_SELECTED,
+                       ID_TABLE_REMOVE_ALL,
+                       wxID_SEPARATOR,
+                       ID_TABLE_EXPORT_SETTINGS,
+                       ID_EXPORT_HTML,
+                       ID_EXPORT_EXCEL_XML};
     auto menu = std::make_unique<wxMenu>();
-    menu->Append(ID_TABLE_ADD, "Add &Data\tInsert", "Add active measurements to the table");
-    menu->Append(ID_TABLE_ADD_ALL, "&Add All\tCtrl-Insert", "Add all measurements to the table");
-    menu->AppendSeparator();
-    menu->Append(ID_TABLE_REMOVE_SELECTED, "&Remove Selected\tDel", "Remove selected rows from the table");
-    menu->Append(ID_TABLE_REMOVE_ALL, "Re&move All\tCtrl-Del", "Clean the table");
-    menu->AppendSeparator();
-    menu->Append(ID_TABLE_EXPORT_SETTINGS, "&Table Export Settings...", "Table Export Settings...");
-    menu->Append(ID_EXPORT_HTML, "Export table to HTML...", "Export the table to HTML file");
-    menu->Append(ID_EXPORT_EXCEL_XML, "Export table to Excel XML...", "Export the table to Excel XML file");
+    for (int id : ids)
+    {
+        if (id == wxID_SEPARATOR)
+            menu->AppendSeparator();
+        else if (const MenuCommand* command = FindMenuCommand(id))
+            menu->Append(id, command->label, command->help);
+    }
     return menu;
 }
