@@ -46,7 +46,7 @@ const StoredSetting kSettings[] = {
     {L"Calculation/HammingR", &C::HammingR, C::IsUsableHammingR},
     {L"Calculation/DFTCorrection", &C::DFTCorrection},
     {L"Calculation/DefaultGamma", &C::DefaultGamma, C::IsUsableGamma},
-    {L"Calculation/DefaultDesharp", &C::DefaultDesharp},
+    {L"Calculation/DefaultDesharp", &C::DefaultDesharp, C::IsUsableDesharp},
     {L"Calculation/DefaultMTF", &C::DefaultMTF},
     {L"Calculation/mSensorWidth", &C::mSensorWidth},
     {L"Calculation/mUseEXIFData", &C::mUseEXIFData},

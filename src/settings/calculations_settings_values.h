@@ -44,4 +44,9 @@ public:
     static bool IsUsableSubsampling(double value) { return value >= kMinSubsampling && value <= kMaxSubsampling; }
     static bool IsUsableHammingR(double value) { return value != 0; }
     static bool IsUsableGamma(double value) { return value > 0; }
+    // The de-sharp value is a Gaussian's sigma in pixels over an ESF 40 pixels wide; a
+    // million makes every measurement build a kernel of tens of millions of taps.
+    static constexpr double kMinDesharp = 0;
+    static constexpr double kMaxDesharp = 100;
+    static bool IsUsableDesharp(double value) { return value >= kMinDesharp && value <= kMaxDesharp; }
 };

@@ -108,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"Calculation/DefaultGamma", "nan", false},
                       StoredCase{"Doc/m_cpp", "inf", false},
                       StoredCase{"Calculation/mSensorWidth", "-inf", false},
+                      StoredCase{"Calculation/DefaultDesharp", "1e6", false},
+                      StoredCase{"Calculation/DefaultDesharp", "-0.35", false},
+                      StoredCase{"Calculation/DefaultDesharp", "100.5", false},
+                      StoredCase{"Calculation/DefaultDesharp", "0", true},
+                      StoredCase{"Calculation/DefaultDesharp", "100", true},
                       StoredCase{"Calculation/DefaultMTF", "500", true},
                       StoredCase{"Doc/m_level", "-7", true}));
 
