@@ -274,6 +274,23 @@ TEST_F(BatchRunTest, StoredSettingsApplyAndStayAsTheyWere)
     EXPECT_EQ(ReadBytes(settings_folder + "/settings.ini"), settings);
 }
 
+// Stored calculation settings that the settings dialog would refuse keep their defaults:
+// the record is the one of a run without any settings file.
+TEST_F(BatchRunTest, StoredSettingsOutsideTheDialogsRangesKeepTheirDefaults)
+{
+    ASSERT_EQ(Run(Line({"mtf50", m_vertical})).exit_code, 0);
+    const std::string with_defaults = Log();
+    const std::string settings_folder = m_config + "/Veltrane 2.xx Platform";
+    std::filesystem::create_directories(settings_folder);
+    for (const char* stored : {"HammingR=0.5", "HammingR=-1", "DefaultGamma=0.01", "DefaultGamma=7"})
+    {
+        WriteBytes(settings_folder + "/settings.ini", std::string("[Calculation]\n") + stored + "\n");
+        std::filesystem::remove(m_log);
+        ASSERT_EQ(Run(Line({"mtf50", m_vertical})).exit_code, 0) << stored;
+        EXPECT_EQ(Log(), with_defaults) << stored;
+    }
+}
+
 TEST_F(BatchRunTest, RunsWriteNoSettings)
 {
     ASSERT_EQ(Run(Line({"mtf50", m_vertical})).exit_code, 0);
