@@ -54,7 +54,11 @@ std::vector<RGBTriple> FitChannels(const std::vector<double>& x, const Values& v
 void CFieldCurve::Calculate()
 {
     if (m_points.empty())
+    {
+        // Nothing left to draw: a plot must not go on showing the points that were there.
+        *this = CFieldCurve();
         return;
+    }
     std::sort(m_points.begin(), m_points.end(), [](const FieldCurvePoint& a, const FieldCurvePoint& b) {
         return a.m_distance < b.m_distance || (a.m_distance == b.m_distance && a.m_mtf.r < b.m_mtf.r);
     });

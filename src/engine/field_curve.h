@@ -23,7 +23,8 @@ public:
     static constexpr unsigned kSamples = 400;     // m_curve holds the polynomial at i / kSamples
 
     // Sorts the points and computes the statistics, the fit and the samples. With no points
-    // nothing changes; when a fit fails m_coefficients is emptied and m_curve kept.
+    // the curve is emptied: no coefficients, no samples, zero statistics. When a fit fails
+    // m_coefficients is emptied and m_curve kept.
     void Calculate();
 
     // Averages the sorted points into distance bins. Where points leave gaps, the bins

@@ -138,14 +138,15 @@ TEST(FieldCurve, ADistanceOfOneOrMoreFallsIntoTheLastBin)
     EXPECT_NEAR(bins[199].r, 0.6, 1e-12);
 }
 
-TEST(FieldCurve, WithoutPointsNothingChanges)
+// A curve whose points are gone draws nothing: no fit, no samples, no figures.
+TEST(FieldCurve, WithoutPointsTheCurveIsEmptied)
 {
     CFieldCurve c = Curve({Point(0.1, 0.8, 0.7, 0.5), Point(0.5, 0.4, 0.3, 0.5)});
-    const std::vector<RGBTriple> coefficients = c.m_coefficients;
+    ASSERT_EQ(c.m_coefficients.size(), 7u);
     c.m_points.clear();
     c.Calculate();
-    ExpectTriple(c.m_mean, 0.6, 0.5, 0.5);
-    ASSERT_EQ(c.m_coefficients.size(), 7u);
-    EXPECT_EQ(c.m_coefficients[0].r, coefficients[0].r);
-    EXPECT_EQ(c.m_curve.size(), 400u);
+    EXPECT_TRUE(c.m_coefficients.empty());
+    EXPECT_TRUE(c.m_curve.empty());
+    for (const RGBTriple& figure : {c.m_max, c.m_min, c.m_mean, c.m_sd})
+        ExpectTriple(figure, 0, 0, 0);
 }
