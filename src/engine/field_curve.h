@@ -29,8 +29,9 @@ public:
 
     // Averages the sorted points into distance bins. Where points leave gaps, the bins
     // before the first gap and from the end of the last one on take the line
-    // slope * x + intercept, and each gap is interpolated between its ends; without a gap
-    // the empty bins keep what out held.
+    // slope * x + intercept, and each gap is interpolated between its ends. Without a gap,
+    // the bins below the first bin with points and above the last take the line; when all
+    // points share one bin, every bin takes their mean.
     void BinPoints(std::array<RGBTriple, kBins>& out, const RGBTriple& slope, const RGBTriple& intercept) const;
 
     std::vector<FieldCurvePoint> m_points;
