@@ -209,6 +209,29 @@ TEST_F(ResultsRow, UnknownExifValuesAreZero)
     EXPECT_EQ(row.m_height, 200u);
 }
 
+// The row's exposure field is the x of "1/x s": exposures of a second and more (which the
+// EXIF reader keeps as the camera wrote them) have no such x, and nor has a denominator
+// beyond the field's 32 bits; both read as unknown.
+TEST_F(ResultsRow, TheExposureIsTheXOfOneOverXSeconds)
+{
+    const struct
+    {
+        ExifRational exposure;
+        int32_t expected;
+    } cases[] = {
+        {{1, 125}, 125},  {{1, 1}, 1},          {{2, 1}, 0},          {{5, 2}, 0},
+        {{30, 1}, 0},     {{1, 2147483647u}, 2147483647}, {{1, 2147483648u}, 0}, {{1, 4294967295u}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        auto exif = std::make_shared<CExifData>();
+        exif->m_exposure_time = c.exposure;
+        ResultRecord row;
+        FillMeasurementRecord("e.jpg", MeasuredROI(exif), wxSize(300, 200), row);
+        EXPECT_EQ(row.m_exposure_den, c.expected) << c.exposure.numerator << "/" << c.exposure.denominator;
+    }
+}
+
 // 300 x 300 pixels: thirds at 300 / 3 = 100 and 600 / 3 = 200. A box w wide from left has
 // its centre at left + w / 2.
 TEST_F(ResultsRow, PlaceTheBoxCentreInAThirdOfThePicture)
