@@ -39,7 +39,7 @@ int32_t ExposureDenominator(const ExifRational& exposure)
     return static_cast<int32_t>(exposure.denominator);
 }
 
-// The camera fields: zeros and "N/A" without an EXIF record.
+// The camera fields, zeros and "N/A" without an EXIF record, and the picture size.
 void FillCamera(const CExifData* exif, const wxSize& image_size, ResultRecord& out)
 {
     const CExifData none;
@@ -50,8 +50,9 @@ void FillCamera(const CExifData* exif, const wxSize& image_size, ResultRecord& o
     out.m_exposure_den = ExposureDenominator(x.m_exposure_time);
     out.m_focal_length = x.m_focal_length.IsKnown() ? x.m_focal_length.Quotient() : 0;
     out.m_iso = x.m_iso;
-    out.m_width = exif ? x.m_pixel_x : static_cast<uint32_t>(image_size.GetWidth());
-    out.m_height = exif ? x.m_pixel_y : static_cast<uint32_t>(image_size.GetHeight());
+    // The decoded image's size: a photo resized after shooting may keep the camera's.
+    out.m_width = static_cast<uint32_t>(image_size.GetWidth());
+    out.m_height = static_cast<uint32_t>(image_size.GetHeight());
 }
 
 } // namespace
