@@ -182,9 +182,10 @@ TEST_F(BatchRunTest, LevelAndFrequencyRecords)
          FormatC("MTF at 0.25(r,g,b,y) = (%.3f, %.3f, %.3f, %.3f)", m.Percent(quarter, g_icolor_r),
                  m.Percent(quarter, g_icolor_g), m.Percent(quarter, g_icolor_b), m.Percent(quarter, g_icolor_y))},
         {{"mtff", "0.25", m_vertical, "r"}, FormatC("MTF at 0.25(r) = %.3f", m.Percent(quarter, g_icolor_r))},
-        // Beyond the last sample: the last sample.
+        // Beyond the last sample, and below the first (after "--", which ends the options):
+        // the last sample.
         {{"mtff", "2", m_vertical, "b"}, FormatC("MTF at 2.0(b) = %.3f", m.Percent(last, g_icolor_b))},
-        {{"mtff", "inf", m_vertical, "b"}, FormatC("MTF at inf(b) = %.3f", m.Percent(last, g_icolor_b))},
+        {{"--", "mtff", "-0.5", m_vertical, "b"}, FormatC("MTF at -0.5(b) = %.3f", m.Percent(last, g_icolor_b))},
     };
     for (const auto& c : cases)
     {
@@ -305,6 +306,9 @@ TEST_F(BatchRunTest, MalformedCommandLinesWriteNothing)
         {"mtf", "50", m_vertical, "70", "90", "129", "149", "r", m_log},           // too many
         {"mtf", "fifty", m_vertical, "70", "90", "129", "149", m_log},             // not a number
         {"mtff", "0,25", m_vertical, "70", "90", "129", "149", m_log},             // C notation only
+        {"mtf", "nan", m_vertical, "70", "90", "129", "149", m_log},               // not finite
+        {"mtff", "NaN", m_vertical, "70", "90", "129", "149", m_log},
+        {"mtff", "inf", m_vertical, "70", "90", "129", "149", m_log},
         {"mtf50", m_vertical, "70", "90.5", "129", "149", m_log},                  // not whole
         {"mtf50", m_vertical, "70", "90", "4294967425", "149", m_log},             // beyond 32 bits
         {"mtf", "50", m_vertical, "rg", "70", "90", "129", "149", m_log},          // unknown channels
