@@ -1,7 +1,10 @@
 #include "document/image_loader.h"
 
+#include "document/jpeg_reader.h"
+
 #include <wx/filename.h>
 #include <wx/log.h>
+
 
 namespace
 {
@@ -41,6 +44,8 @@ std::unique_ptr<wxImage> LoadImageFile(const wxString& path)
     const wxBitmapType type = ImageTypeOf(path);
     if (type == wxBITMAP_TYPE_INVALID)
         return nullptr;
+    if (type == wxBITMAP_TYPE_JPEG)
+        return ReadJPEGFile(path);
     auto image = std::make_unique<wxImage>();
     // The callers report a failure in their own words.
     wxLogNull quiet;

@@ -1,11 +1,15 @@
 // Choosing the image reader by the file name's extension, and files that do not load.
 #include "document/image_loader.h"
 
+#include "jpeg_bytes.h"
 #include "support/document/edge_document.h"
 #include "support/scratch_folder.h"
 #include "support/synthetic_edge.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include <algorithm>
 
 using namespace testsupport;
 
@@ -82,4 +86,59 @@ TEST(LoadImageFile, MissingTruncatedAndGarbledFilesGiveNoImage)
     WriteBytes(folder.Path("empty.tif"), "");
     for (const char* name : {"missing.png", "half.png", "garbage.jpg", "empty.tif"})
         EXPECT_FALSE(LoadImageFile(wxString::FromUTF8(folder.Path(name)))) << name;
+}
+
+namespace
+{
+
+// A file of the bytes in the folder; its path.
+wxString FileOf(const ScratchFolder& folder, const std::string& name, const std::string& bytes)
+{
+    WriteBytes(folder.Path(name), bytes);
+    return wxString::FromUTF8(folder.Path(name));
+}
+
+// The picture as the toolkit's own JPEG reader decodes it.
+wxImage ToolkitJPEG(const wxString& path)
+{
+    wxImage image;
+    wxLogNull quiet;
+    EXPECT_TRUE(image.LoadFile(path, wxBITMAP_TYPE_JPEG));
+    return image;
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
+           std::equal(a.GetData(), a.GetData() + size_t(a.GetWidth()) * a.GetHeight() * 3, b.GetData());
+}
+
+} // namespace
+
+// JPEG files decode to the same pixels as with the toolkit's reader: in one scan or
+// progressive, in colour, grey or Adobe's CMYK.
+TEST(LoadImageFile, JPEGFilesGiveTheToolkitsPixels)
+{
+    const ScratchFolder folder;
+    const struct
+    {
+        const char* name;
+        JPEGSamples samples;
+        bool progressive;
+    } cases[] = {
+        {"rgb.jpg", JPEGSamples::RGB, false},   {"progressive.jpg", JPEGSamples::RGB, true},
+        {"grey.jpg", JPEGSamples::Grey, false}, {"cmyk.jpg", JPEGSamples::CMYK, false},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString path = FileOf(folder, c.name, EncodeJPEG(SmallEdge(), c.samples, c.progressive));
+        const std::unique_ptr<wxImage> image = LoadImageFile(path);
+        ASSERT_TRUE(image) << c.name;
+        EXPECT_TRUE(SamePixels(*image, ToolkitJPEG(path))) << c.name;
+    }
+    // Inverted CMYK without black holds the RGB values themselves: within JPEG's losses.
+    const std::unique_ptr<wxImage> cmyk = LoadImageFile(wxString::FromUTF8(folder.Path("cmyk.jpg")));
+    const RGBImage edge = SmallEdge();
+    EXPECT_NEAR(cmyk->GetRed(35, 15), edge.at(35, 15)[0], 8);
+    EXPECT_NEAR(cmyk->GetRed(3, 15), edge.at(3, 15)[0], 8);
 }
