@@ -1,5 +1,7 @@
 #include "document/jpeg_reader.h"
 
+#include "document/image_declaration.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -41,7 +43,7 @@ void CMYKToRGB(const JSAMPLE* cmyk, unsigned char* rgb, JDIMENSION width)
 
 // Decodes the open file into image. libjpeg's errors jump back to the setjmp below, so
 // nothing in this function after it has a destructor to run.
-bool Decode(std::FILE* file, wxImage& image)
+bool Decode(std::FILE* file, uint64_t memory_bytes, wxImage& image)
 {
     jpeg_decompress_struct info;
     JPEGErrors errors;
@@ -56,6 +58,15 @@ bool Decode(std::FILE* file, wxImage& image)
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
+
+    // A picture in several scans keeps every DCT coefficient until the last one: 2 bytes
+    // a sample.
+    const double coefficients = jpeg_has_multiple_scans(&info) ? 2.0 * info.num_components : 0.0;
+    if (!IsDecodable(DeclaredImage{info.image_width, info.image_height, coefficients}, memory_bytes))
+    {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     const bool cmyk = info.out_color_space == JCS_CMYK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
@@ -89,13 +100,13 @@ struct FileCloser
 
 } // namespace
 
-std::unique_ptr<wxImage> ReadJPEGFile(const wxString& path)
+std::unique_ptr<wxImage> ReadJPEGFile(const wxString& path, uint64_t memory_bytes)
 {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.fn_str(), "rb"));
     if (!file)
         return nullptr;
     auto image = std::make_unique<wxImage>();
-    if (!Decode(file.get(), *image) || !image->IsOk())
+    if (!Decode(file.get(), memory_bytes, *image) || !image->IsOk())
         return nullptr;
     return image;
 }
