@@ -14,11 +14,13 @@ extern "C" {
 namespace
 {
 
-// libjpeg's error handling: an error jumps back to the decoding.
+// libjpeg's error handling: an error jumps back to the decoding; a warning of missing or
+// damaged data is noted, since the decoder would go on with grey in place of the picture.
 struct JPEGErrors
 {
     jpeg_error_mgr manager; // first: libjpeg hands back a pointer to it
     std::jmp_buf jump;
+    bool damaged;
 };
 
 extern "C" void JumpBack(j_common_ptr info)
@@ -26,8 +28,27 @@ extern "C" void JumpBack(j_common_ptr info)
     std::longjmp(reinterpret_cast<JPEGErrors*>(info->err)->jump, 1);
 }
 
-// The decoder's warnings, which would go to the standard error stream.
-extern "C" void Quiet(j_common_ptr, int) {}
+// Level -1 is a warning. Others (an unknown JFIF version, an odd colour transform, a bad
+// ICC profile, bytes between segments) leave the picture whole.
+extern "C" void NoteDamage(j_common_ptr info, int level)
+{
+    if (level >= 0)
+        return;
+    switch (info->err->msg_code)
+    {
+    case JWRN_JPEG_EOF:          // the file ends before the picture
+    case JWRN_HIT_MARKER:        // a scan ends before its data
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:       // a restart marker missing or out of order
+    case JWRN_BOGUS_PROGRESSION: // progressive scans that do not add up
+    case JWRN_NOT_SEQUENTIAL:
+        reinterpret_cast<JPEGErrors*>(info->err)->damaged = true;
+        break;
+    default:
+        break;
+    }
+}
 
 // Adobe's CMYK, stored inverted, as the toolkit turns it into RGB: each of R, G and B is
 // K - K (255 - C) / 255 with its C, M or Y.
@@ -49,7 +70,8 @@ bool Decode(std::FILE* file, uint64_t memory_bytes, wxImage& image)
     JPEGErrors errors;
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = JumpBack;
-    errors.manager.emit_message = Quiet;
+    errors.manager.emit_message = NoteDamage;
+    errors.damaged = false;
     if (setjmp(errors.jump))
     {
         jpeg_destroy_decompress(&info);
@@ -89,8 +111,9 @@ bool Decode(std::FILE* file, uint64_t memory_bytes, wxImage& image)
         out += stride;
     }
     jpeg_finish_decompress(&info);
+    const bool damaged = errors.damaged;
     jpeg_destroy_decompress(&info);
-    return true;
+    return !damaged;
 }
 
 struct FileCloser

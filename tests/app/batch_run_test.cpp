@@ -341,7 +341,19 @@ TEST_F(BatchRunTest, ImagesThatDoNotLoadWriteNothing)
     const std::string png = ReadBytes(m_vertical);
     WriteBytes(m_folder.Path("truncated.png"), png.substr(0, png.size() / 2));
     std::filesystem::copy_file(m_vertical, m_folder.Path("edge.gif"));
-    for (const char* name : {"missing.png", "broken.png", "truncated.png", "edge.gif"})
+    // A JPEG file cut short, which its decoder would fill with grey, and one whose frame
+    // header (after the marker FF C0: length, precision, height, width) declares 30000 x
+    // 30000 pixels.
+    const std::string jpeg = ReadBytes(Save(EdgeImage(testsupport::LightSide::Right), "edge.jpg"));
+    const size_t scan = jpeg.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    WriteBytes(m_folder.Path("cut.jpg"), jpeg.substr(0, scan + (jpeg.size() - scan) / 3));
+    std::string bomb = jpeg;
+    const size_t frame = bomb.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    bomb.replace(frame + 5, 4, "\x75\x30\x75\x30");
+    WriteBytes(m_folder.Path("bomb.jpg"), bomb);
+    for (const char* name : {"missing.png", "broken.png", "truncated.png", "edge.gif", "cut.jpg", "bomb.jpg"})
     {
         const testsupport::ProgramRun run = Run(Line({"mtf50", m_folder.Path(name)}));
         EXPECT_EQ(run.exit_code, 255) << name;

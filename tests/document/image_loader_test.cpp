@@ -145,6 +145,28 @@ TEST(LoadImageFile, JPEGFilesGiveTheToolkitsPixels)
     EXPECT_NEAR(cmyk->GetRed(3, 15), edge.at(3, 15)[0], 8);
 }
 
+// A JPEG file cut short, or with a scan broken off by a marker in its data: the decoder
+// warns and fills the rest with grey. Such a file does not load, like an unreadable one.
+TEST(LoadImageFile, JPEGFilesWithMissingOrDamagedDataGiveNoImage)
+{
+    const ScratchFolder folder;
+    for (bool progressive : {false, true})
+    {
+        const std::string whole = EncodeJPEG(SmallEdge(), JPEGSamples::RGB, progressive);
+        ASSERT_TRUE(LoadImageFile(FileOf(folder, "whole.jpg", whole))) << progressive;
+        // Every cut from within the first scan's data to just before the end marker.
+        const size_t scan = AfterMarker(whole, 0xDA);
+        ASSERT_NE(scan, std::string::npos);
+        for (size_t size = scan + 20; size < whole.size() - 1; size += 7)
+            EXPECT_FALSE(LoadImageFile(FileOf(folder, "cut.jpg", whole.substr(0, size)))) << progressive << " " << size;
+        // A restart marker where the file declares none: the scan ends there.
+        std::string broken = whole;
+        const size_t middle = scan + (whole.size() - scan) / 2;
+        broken.insert(middle, "\xFF\xD0", 2);
+        EXPECT_FALSE(LoadImageFile(FileOf(folder, "broken.jpg", broken))) << progressive;
+    }
+}
+
 // Headers that declare more pixels than may be decoded, in files of a few hundred bytes, are
 // refused before their data is read: the toolkit's readers would take gigabytes.
 TEST(LoadImageFile, PicturesThatMayNotBeDecodedAreRefusedFromTheirHeaders)
