@@ -44,12 +44,13 @@ public:
 
     // The ranges the settings dialog accepts, bounds included. A stored value outside them
     // would measure with a window or a gamma that no one chose (a radius of 0.5 pixels
-    // multiplies MTF50 by eight) and keeps its default.
+    // multiplies MTF50 by eight) and keeps its default. A sensor width of 0 would make every
+    // c/mm figure infinite.
     static constexpr double kMinHammingR = 4;
     static constexpr double kMaxHammingR = 500;
     static constexpr double kMinGamma = 0.15;
     static constexpr double kMaxGamma = 6;
-    static constexpr double kMinSensorWidth = 0;
+    static constexpr double kMinSensorWidth = 0.01;
     static constexpr double kMaxSensorWidth = 1000000;
     static constexpr int kMinDefaultMTF = 0;
     static constexpr int kMaxDefaultMTF = 100;
