@@ -19,3 +19,10 @@ bool CImageDocManager::ContinueWithoutImage(const wxString& path)
                wxString::Format("File %s is not found or format is unknown. Continue?", path), "Error",
                wxYES_NO | wxICON_ERROR | wxCENTRE) == wxYES;
 }
+
+void OpenFilesSilently(wxDocManager& manager, const wxArrayString& paths)
+{
+    for (const wxString& path : paths)
+        if (!path.empty())
+            manager.CreateDocument(path, wxDOC_SILENT);
+}

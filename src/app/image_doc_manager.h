@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/docview.h>
 #include <wx/string.h>
 
@@ -35,3 +36,8 @@ private:
     // Asks whether the workspace goes on without an image that did not open.
     bool ContinueWithoutImage(const wxString& path);
 };
+
+// Opens each path, in order, as a document of the template its extension chooses, asking
+// nothing (files named on the command line or dropped on the main frame); a file already
+// open is only activated, a file that does not open is skipped.
+void OpenFilesSilently(wxDocManager& manager, const wxArrayString& paths);

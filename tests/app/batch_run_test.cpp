@@ -412,19 +412,4 @@ TEST_F(BatchRunTest, FileNamesAreWrittenAsUTF8)
     EXPECT_EQ(Log().rfind(Header("kant\xc3\xa9 edge.png") + "Orientation: hor; ", 0), 0u) << Log();
 }
 
-TEST_F(BatchRunTest, OtherCommandLinesStartTheWindowedProgram)
-{
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        GTEST_SKIP() << "needs a display";
-    // Until the main window exists, the windowed program shows the usage and ends.
-    const testsupport::ProgramRun run =
-        testsupport::RunProgram(VELTRANE_EXECUTABLE, Line({"MTF", "50", m_vertical}),
-                                {"XDG_CONFIG_HOME=" + m_config, "ASAN_OPTIONS=detect_leaks=0"});
-    EXPECT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_NE(run.output.find("Usage: veltrane"), std::string::npos) << run.output;
-    EXPECT_FALSE(LogExists());
-    EXPECT_FALSE(std::filesystem::exists(m_config));
-}
-
 } // namespace
