@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/image_document.h"
+#include "engine/luminance.h"
 #include "support/scoped_value.h"
 #include "view/plot_bar.h"
 #include "view/plot_fonts.h"
@@ -31,7 +32,8 @@ std::unique_ptr<CImageDocument> PlotDocument(const std::vector<ROIData>& rois);
 // The display settings the plot tests assume, put back afterwards: scale 1 fonts of size
 // "Normal", antialiasing "Off", the luminance channel, DefaultMTF 50 and level 30, rise 10,
 // frequency 0.1, no mean data, the ESF shown and the LSF not, a 6 mm sensor (0.01 mm a pixel
-// on the 600 pixel image), gamma 1, settings code "code".
+// on the 600 pixel image), gamma 1, settings code "code", and the Rec. 601 luminance weights
+// (a measurement earlier in the same process may have left others).
 class PlotSettings
 {
 public:
@@ -55,4 +57,7 @@ private:
     testsupport::ScopedValue<int32_t> m_initial_h;
     testsupport::ScopedValue<double> m_gamma;
     testsupport::ScopedValue<wxString> m_code;
+    testsupport::ScopedValue<float> m_weight_r{g_luma_weight_r, 0.299f};
+    testsupport::ScopedValue<float> m_weight_g{g_luma_weight_g, 0.587f};
+    testsupport::ScopedValue<float> m_weight_b{g_luma_weight_b, 0.114f};
 };

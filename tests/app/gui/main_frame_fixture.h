@@ -13,9 +13,9 @@
 class CFramedTestView;
 class CMainFrame;
 
-// The main window as start-up opens it, over a document manager with the program's
-// templates whose views are CFramedTestView, in a settings home of its own, with the
-// default settings texts. The frame is shown and has had its first idle pass.
+// The main window as start-up opens it, with the embedded pictures registered, over a
+// document manager with the program's templates whose views are CFramedTestView, in a
+// settings home of its own, with the default settings texts. The frame is shown and has had its first idle pass.
 class MainFrameTest : public ::testing::Test
 {
 protected:
