@@ -116,6 +116,7 @@ TEST_F(MainFrameTest, TheNextIdlePassRemovesTheProgressBar)
 
 TEST_F(MainFrameTest, ThePixelColourShowsAsTextAndSwatch)
 {
+    WidenWindow();
     testsupport::ScopedValue gamma(CCalculationsSettingsValues::DefaultGamma, 2.0);
     mp_frame->ShowPixelColor(wxColour(255, 128, 0));
     wxStatusBar& bar = *mp_frame->GetStatusBar();
