@@ -4,45 +4,25 @@
 // (another document, another video frame), which rescales the image again. It needs a display;
 // from a Release build:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 2 ./build/bench/navigator_bench
+#include "display_bench.h"
 #include "document/image_document.h"
+#include "photograph_image.h"
 #include "resources/embedded_resources.h"
 #include "view/main_frame_services.h"
 #include "view/navigator_dlg.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcmemory.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/xrc/xmlres.h>
 
-#include <iostream>
 #include <memory>
 
 namespace
 {
 
-constexpr int kImageWidth = 6000;
-constexpr int kImageHeight = 4000;
 const wxSize kPaneSize(200, 250);
-
-// Smooth gradients with a fine texture; seed makes two images of equal size but other pixels.
-std::unique_ptr<wxImage> PhotographSizedImage(int seed)
-{
-    auto image = std::make_unique<wxImage>(kImageWidth, kImageHeight, false);
-    unsigned char* pixel = image->GetData();
-    for (int y = 0; y < kImageHeight; ++y)
-        for (int x = 0; x < kImageWidth; ++x)
-        {
-            *pixel++ = static_cast<unsigned char>(x * 255 / kImageWidth ^ (y & 7));
-            *pixel++ = static_cast<unsigned char>(y * 255 / kImageHeight ^ (x & 7));
-            *pixel++ = static_cast<unsigned char>((x + y + seed) & 0xff);
-        }
-    return image;
-}
 
 // The navigator in a frame, with two documents of which the bench makes one or the other
 // active, standing in for the main frame.
@@ -51,8 +31,8 @@ class NavigatorScene : public IMainFrameServices
 public:
     NavigatorScene()
     {
-        m_first.SetImage(PhotographSizedImage(0));
-        m_second.SetImage(PhotographSizedImage(1));
+        m_first.SetImage(std::make_unique<wxImage>(PhotographSizedImage(0)));
+        m_second.SetImage(std::make_unique<wxImage>(PhotographSizedImage(1)));
         m_frame = new wxFrame(nullptr, wxID_ANY, "navigator bench", wxPoint(0, 0), wxSize(400, 400));
         SetMainFrameServices(this);
         m_navigator = CNavigatorDlg::Create(m_frame);
@@ -60,12 +40,6 @@ public:
         m_navigator->Layout();
         m_frame->Show();
         m_target = wxBitmap(kPaneSize);
-    }
-
-    ~NavigatorScene() override
-    {
-        SetMainFrameServices(nullptr);
-        m_frame->Destroy();
     }
 
     // Draws the thumbnail as a paint does.
@@ -104,12 +78,16 @@ private:
     wxBitmap m_target;
 };
 
-// Made once the toolkit runs, gone before it stops.
-NavigatorScene* g_scene = nullptr;
-
+// Made once the toolkit runs; it stays to the end of the process, and the toolkit closes its
+// frame when it stops.
 NavigatorScene& Scene()
 {
-    return *g_scene;
+    static NavigatorScene* scene = [] {
+        wxXmlResource::Get()->InitAllHandlers();
+        RegisterEmbeddedResources();
+        return new NavigatorScene;
+    }();
+    return *scene;
 }
 
 // A repaint with the thumbnail in place: a scroll of the image window, an uncovered pane.
@@ -156,26 +134,5 @@ BENCHMARK(BM_OtherImageThenRepaint)->Unit(benchmark::kMillisecond)->Iterations(1
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::cerr << "The windowing toolkit did not start (is DISPLAY set?)\n";
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxSetAssertHandler(nullptr);
-    wxXmlResource::Get()->InitAllHandlers();
-    RegisterEmbeddedResources();
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator activation(&loop);
-        g_scene = new NavigatorScene;
-        benchmark::RunSpecifiedBenchmarks();
-        delete g_scene;
-        wxTheApp->ProcessIdle();
-    }
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunBenchmarksOnDisplay(argc, argv);
 }

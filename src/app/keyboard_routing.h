@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/menu_commands.h"
+#include "resources/menu_commands.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The main frame's menu bar.
 #include "app/main_frame.h"
 
-#include "app/menu_commands.h"
 #include "resources/embedded_resources.h"
+#include "resources/menu_commands.h"
 
 #include <wx/menu.h>
 

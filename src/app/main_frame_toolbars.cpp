@@ -1,11 +1,11 @@
 // The main frame's three toolbars and the plain controls of their tool fields.
 #include "app/main_frame.h"
 
-#include "app/menu_commands.h"
 #include "document/image_document.h"
 #include "engine/color_convert.h"
 #include "resources/command_ids.h"
 #include "resources/embedded_resources.h"
+#include "resources/menu_commands.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/combobox.h>

@@ -2,8 +2,8 @@
 // rules as a table of states.
 #include "app/command_rules.h"
 #include "app/keyboard_routing.h"
-#include "app/menu_commands.h"
 #include "resources/command_ids.h"
+#include "resources/menu_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/menu_commands.h"
+#include "resources/menu_commands.h"
 
 #include "resources/command_ids.h"
 
