@@ -4,19 +4,16 @@
 // synchronously and waits until the X server has the pixels. It needs a display with room for
 // the window; from a Release build:
 //   xvfb-run -a -s "-screen 0 1600x1280x24" taskset -c 2 ./build/bench/paint_bench
+#include "display_bench.h"
 #include "document/image_document.h"
+#include "photograph_image.h"
 #include "tick_scene.h"
 #include "view/image_view.h"
 #include "view/scrolled_image_window.h"
 #include "view/zoom_steps.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/dcclient.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <iostream>
@@ -24,25 +21,9 @@
 namespace
 {
 
-constexpr int kImageWidth = 6000;
-constexpr int kImageHeight = 4000;
+constexpr int kImageWidth = kPhotographWidth;
+constexpr int kImageHeight = kPhotographHeight;
 const wxSize kClientSize(1280, 1024);
-
-// Smooth gradients with a fine texture, so that neither the conversion nor the copies meet
-// long runs of equal pixels.
-wxImage PhotographSizedImage()
-{
-    wxImage image(kImageWidth, kImageHeight, false);
-    unsigned char* pixel = image.GetData();
-    for (int y = 0; y < kImageHeight; ++y)
-        for (int x = 0; x < kImageWidth; ++x)
-        {
-            *pixel++ = static_cast<unsigned char>(x * 255 / kImageWidth ^ (y & 7));
-            *pixel++ = static_cast<unsigned char>(y * 255 / kImageHeight ^ (x & 7));
-            *pixel++ = static_cast<unsigned char>((x + y) & 0xff);
-        }
-    return image;
-}
 
 // The frame with the window, sized so that the client area is 1280 x 1024 beside the scroll
 // bars, and the image set at 1:1.
@@ -67,7 +48,7 @@ public:
             for (int wait = 0; wait < 10; ++wait)
             {
                 wxMilliSleep(5);
-                Settle();
+                SettleEvents();
             }
         }
         if (!HasTheClientSize())
@@ -77,27 +58,12 @@ public:
     CScrolledImageWindow& Window() { return *m_window; }
     bool HasTheClientSize() const { return m_window->GetClientSize() == kClientSize; }
 
-    // Runs what is queued, without waiting.
-    static void Settle()
-    {
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        for (int round = 0; round < 50 && (loop->Pending() || wxTheApp->HasPendingEvents()); ++round)
-        {
-            while (loop->Pending())
-                loop->Dispatch();
-            wxTheApp->ProcessPendingEvents();
-        }
-    }
 
-    // Paints what is invalid now and waits for the X server: reading a pixel back is a round
-    // trip, answered after every drawing request sent before it.
+    // Paints what is invalid now and waits for the X server.
     void PaintNow()
     {
         m_window->Update();
-        wxClientDC dc(m_window);
-        wxColour colour;
-        dc.GetPixel(0, 0, &colour);
-        benchmark::DoNotOptimize(colour);
+        WaitForDisplay(*m_window);
     }
 
     // Sets a zoom step as the image view does: factor, virtual size and scroll offset change
@@ -239,9 +205,8 @@ void BM_OutlineTick(benchmark::State& state)
     scene.View().CenterOn(1500, 1000);
     scene.PaintNow();
     scene.Tick(); // from the look after a repaint to the look of the ticks
-    double x, y, width, height;
-    scene.View().GetVisibleRect(x, y, width, height);
-    const wxRect visible(int(x), int(y), int(width) + 1, int(height) + 1);
+    const wxRect2DDouble area = scene.View().GetVisibleRect();
+    const wxRect visible(int(area.m_x), int(area.m_y), int(area.m_width) + 1, int(area.m_height) + 1);
     int in_view = 0;
     for (const ROIData& roi : scene.View().GetImageDocument()->GetROIArray())
         in_view += roi.m_rect.Intersects(visible) ? 1 : 0;
@@ -266,23 +231,5 @@ BENCHMARK(BM_OutlineTick)->Arg(11)->Arg(7)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::cerr << "The windowing toolkit did not start (is DISPLAY set?)\n";
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxLog::SetLogLevel(wxLOG_Info);
-    // As in the program: no assertion dialog that would stop an unattended run.
-    wxSetAssertHandler(nullptr);
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator activation(&loop);
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunBenchmarksOnDisplay(argc, argv);
 }

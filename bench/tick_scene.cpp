@@ -4,6 +4,7 @@
 #include "app/image_document_templates.h"
 #include "app/main_frame.h"
 #include "app/main_window.h"
+#include "display_bench.h"
 #include "document/image_document.h"
 #include "resources/command_ids.h"
 #include "square_grid.h"
@@ -12,8 +13,6 @@
 #include "view/image_view.h"
 #include "view/image_window.h"
 
-#include <X11/Xlib.h>
-#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -32,15 +31,13 @@ constexpr int kDown = 6;
 constexpr double kSide = 300;
 const wxSize kClientSize(1280, 1024);
 
+// The window manager and the frame's idle handling answer in their own time.
 void Settle()
 {
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     for (int round = 0; round < 50; ++round)
     {
-        while (loop->Pending())
-            loop->Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        loop->ProcessIdle();
+        SettleEvents();
+        wxEventLoopBase::GetActive()->ProcessIdle();
         wxMilliSleep(2);
     }
 }
@@ -139,6 +136,5 @@ void TickScene::Tick()
 void TickScene::PaintNow()
 {
     Window().Update();
-    // A round trip to the X server, answered once it has carried out every request before it.
-    XSync(wxGetX11Display(), False);
+    WaitForServer();
 }

@@ -21,6 +21,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxAuiMDIParentFrame)
     EVT_IDLE(CMainFrame::OnIdle)
     EVT_CLOSE(CMainFrame::OnClose)
     EVT_DROP_FILES(CMainFrame::OnDropFiles)
+    EVT_CHAR_HOOK(CMainFrame::OnCharHook)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -33,17 +34,23 @@ const int kTimerPeriodMs = 300;
 CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
     : wxDocParentFrameAny(manager, nullptr, wxID_ANY, title, pos, size, style | wxCLOSE_BOX | wxFRAME_NO_WINDOW_MENU,
                           "frame"),
-      m_timer(this, ID_SELECTION_TIMER)
+      m_timer(this, ID_SELECTION_TIMER),
+      m_shortcuts(MenuShortcuts())
 {
     m_timer.Start(kTimerPeriodMs);
     m_mgr.SetFlags(wxAUI_MGR_DEFAULT);
     m_mgr.SetManagedWindow(this);
+    for (int id : RuledCommands())
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, id);
     SetDocumentHost(this);
     SetMainFrameServices(this);
 }
 
 CMainFrame::~CMainFrame()
 {
+    // The document manager outlives the frame and must not fill a menu that is gone.
+    if (mp_file_menu)
+        GetDocumentManager()->FileHistoryRemoveMenu(mp_file_menu);
     Uninstall();
     m_mgr.UnInit();
     if (g_main_frame == this)
@@ -72,12 +79,14 @@ void CMainFrame::CreateLayout()
 
 void CMainFrame::CreateMenuAndToolbars()
 {
-    // The menu bar and the toolbars "file_tb", "plot_tb" and "table_tb" come here.
+    wxMenuBar* bar = CreateMenuBar();
+    CreateToolBars();
+    SetMenuBar(bar);
 }
 
 void CMainFrame::CreatePanes()
 {
-    // The side, plot and table panes, the default layout and the stored one come here.
+    // The panes' work comes here.
 }
 
 CDocChildFrame* CMainFrame::CreateChildFrame(wxDocument* doc, wxView* view, bool video)

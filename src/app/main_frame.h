@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/command_rules.h"
+#include "app/keyboard_routing.h"
 #include "document/document_host.h"
 #include "view/main_frame_services.h"
 
@@ -55,15 +57,30 @@ public:
     // The timer's current owner: the frame itself or the window it is lent to.
     const wxEvtHandler* GetTimerOwner() const { return m_timer.GetOwner(); }
 
+    // What the update rules of the commands look at, now.
+    CommandState GetCommandState();
+    // Whether the update rules, the frame's and those of the document manager and the active
+    // child, let command id run now.
+    bool IsCommandEnabled(int id);
+
 private:
     void OnIdle(wxIdleEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
     void OnTimerOwnerDestroyed(wxWindowDestroyEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    // Runs the command of a menu shortcut before the focused window sees the key, unless
+    // that window keeps the key (a text field's editing keys, the results grid's navigation).
+    void OnCharHook(wxKeyEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
 
-    // The steps of CreateLayout that the panes, menus and toolbars fill in.
+    // The menu bar, the toolbars "file_tb", "plot_tb" and "table_tb" and their panes.
     void CreateMenuAndToolbars();
+    wxMenuBar* CreateMenuBar();
+    void CreateToolBars();
+    // The side, plot and table panes, the default layout and the stored one.
     void CreatePanes();
+    FocusKind GetFocusKind() const;
 
     // The active child when it shows a document (a tab made by CreateChildFrame); else null.
     CDocChildFrame* GetActiveDocChild() const;
@@ -76,8 +93,13 @@ private:
     wxTimer m_timer;
     wxAuiManager m_mgr;
     CStatusLine* mp_status_line = nullptr;
+    wxMenu* mp_file_menu = nullptr; // shows the document manager's recent files
     wxWindow* mp_timer_borrower = nullptr; // watched for its destruction while it has the timer
     std::vector<std::unique_ptr<wxProgressDialog>> m_progress_dialogs; // innermost last
+    std::vector<MenuShortcut> m_shortcuts;
+    // Set while a key press that is a shortcut goes to the focused text field: the window
+    // system may still run the shortcut's menu command after the field has left the key alone.
+    bool m_key_left_to_focus = false;
 
     wxDECLARE_CLASS(CMainFrame);
     wxDECLARE_EVENT_TABLE();

@@ -92,13 +92,15 @@ void CImageView::UpdateTitle()
         mp_frame->SetTitle(title);
 }
 
-void CImageView::GetVisibleRect(double& x, double& y, double& width, double& height) const
+wxRect2DDouble CImageView::GetVisibleRect() const
 {
     const VisibleImageArea area = mp_window ? mp_window->GetVisibleArea() : VisibleImageArea();
-    x = area.x;
-    y = area.y;
-    width = area.width;
-    height = area.height;
+    return wxRect2DDouble(area.x, area.y, area.width, area.height);
+}
+
+double CImageView::GetZoom() const
+{
+    return mp_window ? mp_window->m_scale : 1.0;
 }
 
 void CImageView::CenterOn(double x, double y)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/main_frame_services.h"
+#include "view/navigator_view.h"
 
 #include <wx/docview.h>
 
@@ -10,8 +11,8 @@ class CImageWindow;
 // The view of every image and video document: a tab of the main frame filled by one image
 // window. The navigator and the document's best and worst navigation steer it through
 // GetVisibleRect, CenterOn, SetZoom and CentreOneToOne; after every paint the image window
-// tells the navigator pane that the visible part may have changed (visible_area_watcher.h).
-class CImageView : public wxView, public IActiveImageView
+// tells the navigator pane that the visible part may have changed.
+class CImageView : public wxView, public IActiveImageView, public INavigatorView
 {
 public:
     // Does nothing: the image window paints itself.
@@ -31,15 +32,17 @@ public:
     // as the document's title and the tab's.
     void UpdateTitle();
 
+    // INavigatorView
     // The visible part in image coordinates, unrounded; the width and height are limited to
     // the image's.
-    void GetVisibleRect(double& x, double& y, double& width, double& height) const;
+    wxRect2DDouble GetVisibleRect() const override;
     // Scrolls image point (x, y) to the window's centre, as near as the image allows, and
     // repaints the window.
-    void CenterOn(double x, double y);
+    void CenterOn(double x, double y) override;
     // Zoom step `step` keeping the image point at the window's centre (no minimum size, unlike
     // the wheel); a step past the table only updates the title.
-    void SetZoom(unsigned step);
+    void SetZoom(unsigned step) override;
+    double GetZoom() const override;
 
     // IActiveImageView
     wxWindow* GetImageWindow() const override;

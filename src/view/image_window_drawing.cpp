@@ -8,11 +8,9 @@
 #include "view/image_viewport.h"
 #include "view/image_view.h"
 #include "view/image_window_drag.h"
-#include "view/main_frame_services.h"
+#include "view/navigator_dlg.h"
 #include "view/paint_area.h"
-#include "view/visible_area_watcher.h"
 
-#include <wx/aui/framemanager.h>
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
@@ -205,12 +203,8 @@ void CImageWindow::OnDraw(wxDC& dc)
 
 void CImageWindow::TellNavigator() const
 {
-    IMainFrameServices* services = GetMainFrameServices();
-    if (!services)
-        return;
-    const wxAuiPaneInfo& pane = services->GetPaneManager().GetPane("Navigator");
-    if (auto* watcher = pane.IsOk() ? dynamic_cast<IVisibleAreaWatcher*>(pane.window) : nullptr)
-        watcher->UpdateViewRect();
+    if (CNavigatorDlg::ms_panel)
+        CNavigatorDlg::ms_panel->UpdateViewRect();
 }
 
 void CImageWindow::DrawPositionBar(wxDC& dc, double progress) const

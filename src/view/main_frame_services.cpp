@@ -16,3 +16,8 @@ void SetMainFrameServices(IMainFrameServices* services)
 {
     g_services = services;
 }
+
+wxWindow* GetMainFrameWindow()
+{
+    return g_services ? &g_services->GetFrameWindow() : nullptr;
+}

@@ -77,3 +77,5 @@ public:
 IMainFrameServices* GetMainFrameServices();
 // Installs services (not owned; they must outlive their installation); null removes them.
 void SetMainFrameServices(IMainFrameServices* services);
+// The main frame as the parent of a dialog; null while there is none.
+wxWindow* GetMainFrameWindow();

@@ -12,8 +12,12 @@ bool CFramedTestView::OnCreate(wxDocument* doc, long)
 {
     mp_frame = GetMainFrameServices()->CreateChildFrame(doc, this, dynamic_cast<CVideoDocument*>(doc) != nullptr);
     mp_frame->SetTitle(doc->GetUserReadableName());
-    mp_window = new wxWindow(mp_frame, wxID_ANY);
+    mp_window = new wxWindow(mp_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
     mp_window->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ++ticks; }, ID_SELECTION_TIMER);
+    mp_window->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        keys.push_back(event.GetKeyCode());
+        event.Skip();
+    });
     mp_frame->Show();
     Activate(true);
     return true;

@@ -7,7 +7,8 @@
 #include <vector>
 
 // A view shaped like the image view without its drawing: a child frame made by the main
-// frame, filled by a plain window that borrows the frame's timer and counts its ticks.
+// frame, filled by a plain window that wants every key (as the image window does), borrows
+// the frame's timer and counts its ticks and the keys that reach it.
 class CFramedTestView : public wxView, public IActiveImageView
 {
 public:
@@ -21,6 +22,7 @@ public:
     CDocChildFrame* GetChildFrame() const { return mp_frame; }
 
     int ticks = 0;
+    std::vector<int> keys; // the key codes of the key-down events the window received
     bool gives_timer_back = true; // as the image view does when it closes
     std::vector<wxPoint> centred;
 

@@ -6,14 +6,16 @@
 #include "image_view_fixture.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
+#include "support/gui/image_compare.h"
+#include "support/gui/window_capture.h"
 #include "view/image_view.h"
 #include "view/image_window.h"
 #include "view/image_window_drag.h"
-#include "view/visible_area_watcher.h"
+#include "view/navigator_dlg.h"
+#include "view/navigator_geometry.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
-#include <wx/panel.h>
 
 #include <memory>
 
@@ -222,17 +224,16 @@ TEST_F(ImageViewTest, EachTurnOfTheWheelIsOneZoomStepAroundTheSameCentre)
     ImageView().SetZoom(15);
     ImageView().CenterOn(90, 110);
     PumpEvents();
-    double x, y, w, h;
-    ImageView().GetVisibleRect(x, y, w, h);
-    const double cx = x + w / 2, cy = y + h / 2;
+    wxRect2DDouble visible = ImageView().GetVisibleRect();
+    const wxPoint2DDouble centre = visible.GetCentre();
 
     Wheel(Window(), 120);
     EXPECT_EQ(Window().m_scale, 8.0);
     EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png (200x240) : 800%");
-    ImageView().GetVisibleRect(x, y, w, h);
+    visible = ImageView().GetVisibleRect();
     // The centre moves by less than a window pixel at either zoom.
-    EXPECT_NEAR(x + w / 2, cx, 1.0 / 5);
-    EXPECT_NEAR(y + h / 2, cy, 1.0 / 5);
+    EXPECT_NEAR(visible.GetCentre().m_x, centre.m_x, 1.0 / 5);
+    EXPECT_NEAR(visible.GetCentre().m_y, centre.m_y, 1.0 / 5);
 
     Wheel(Window(), -120);
     Wheel(Window(), -120);
@@ -266,13 +267,13 @@ TEST_F(ImageViewTest, TheNavigatorCentresAndZoomsTheViewAndReadsWhatItShows)
     ImageView().CenterOn(90, 110);
     PumpEvents();
     const wxSize client = Window().GetClientSize();
-    double x, y, w, h;
-    ImageView().GetVisibleRect(x, y, w, h);
-    EXPECT_DOUBLE_EQ(w, client.x / 5.0);
-    EXPECT_DOUBLE_EQ(h, client.y / 5.0);
-    EXPECT_NEAR(x + w / 2, 90, 0.2);
-    EXPECT_NEAR(y + h / 2, 110, 0.2);
+    wxRect2DDouble visible = ImageView().GetVisibleRect();
+    EXPECT_DOUBLE_EQ(visible.m_width, client.x / 5.0);
+    EXPECT_DOUBLE_EQ(visible.m_height, client.y / 5.0);
+    EXPECT_NEAR(visible.GetCentre().m_x, 90, 0.2);
+    EXPECT_NEAR(visible.GetCentre().m_y, 110, 0.2);
     EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png (200x240) : 500%");
+    EXPECT_EQ(ImageView().GetZoom(), 5.0);
 
     // A step past the table changes nothing.
     ImageView().SetZoom(23);
@@ -280,9 +281,9 @@ TEST_F(ImageViewTest, TheNavigatorCentresAndZoomsTheViewAndReadsWhatItShows)
 
     // Zoomed out the whole image shows: the visible part is limited to the image.
     ImageView().SetZoom(11);
-    ImageView().GetVisibleRect(x, y, w, h);
-    EXPECT_DOUBLE_EQ(w, 200.0);
-    EXPECT_DOUBLE_EQ(h, 240.0);
+    visible = ImageView().GetVisibleRect();
+    EXPECT_DOUBLE_EQ(visible.m_width, 200.0);
+    EXPECT_DOUBLE_EQ(visible.m_height, 240.0);
 }
 
 // The document's best navigation asks the main frame to centre the active view at 1:1 on the
@@ -297,43 +298,28 @@ TEST_F(ImageViewTest, TheBestROIIsShownOneToOneInTheMiddle)
     EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png [1 ROI] (200x240) : 100%");
 }
 
-namespace
+// After the image window paints, the navigator pane frames in red what it shows.
+TEST_F(ImageViewTest, TheNavigatorFollowsWhatTheWindowShows)
 {
-
-// A pane that counts how often it is told that the visible part may have changed, and what
-// the active view showed then.
-class WatchingPane : public wxPanel, public IVisibleAreaWatcher
-{
-public:
-    explicit WatchingPane(wxWindow* parent) : wxPanel(parent) {}
-
-    void UpdateViewRect() override
-    {
-        ++calls;
-        if (auto* view = dynamic_cast<CImageView*>(GetMainFrameServices()->GetActiveImageView()))
-            view->GetVisibleRect(x, y, width, height);
-    }
-
-    int calls = 0;
-    double x = -1, y = -1, width = -1, height = -1;
-};
-
-} // namespace
-
-TEST_F(ImageViewTest, EveryPaintTellsTheNavigatorPane)
-{
-    auto* pane = new WatchingPane(mp_frame);
-    mp_frame->GetPaneManager().AddPane(pane, wxAuiPaneInfo().Name("Navigator").Left());
+    CNavigatorDlg* navigator = CNavigatorDlg::Create(mp_frame);
+    mp_frame->GetPaneManager().AddPane(navigator, wxAuiPaneInfo().Name("Navigator").Left().BestSize(200, 250));
     mp_frame->GetPaneManager().Update();
+    ASSERT_TRUE(testsupport::RepaintAndWait(*navigator));
     ImageView().SetZoom(15);
-    ImageView().CenterOn(100, 120);
-    pane->calls = 0;
+    ImageView().CenterOn(60, 180);
     ASSERT_TRUE(testsupport::RepaintAndWait(Window()));
-    EXPECT_GE(pane->calls, 1);
-    EXPECT_NEAR(pane->x + pane->width / 2, 100, 0.2);
-    EXPECT_NEAR(pane->y + pane->height / 2, 120, 0.2);
-    mp_frame->GetPaneManager().DetachPane(pane);
-    pane->Destroy();
+
+    const wxRect thumb = navigator->GetThumbnailRect();
+    ASSERT_FALSE(thumb.IsEmpty());
+    wxRect red = ViewFrameOnThumbnail(ImageView().GetVisibleRect(), wxSize(200, 240), thumb.GetSize());
+    red.Offset(thumb.GetPosition());
+    EXPECT_TRUE(testsupport::WaitUntil([&] {
+        return testsupport::PixelIs(testsupport::CaptureClientAreaAsShown(*navigator), red.x, red.y, *wxRED);
+    })) << "the navigator's frame did not move";
+
+    mp_frame->GetPaneManager().DetachPane(navigator);
+    navigator->Destroy();
+    PumpEvents();
 }
 
 TEST_F(ImageViewTest, ClosingTheViewGivesTheTimerBackAndRemovesTheTab)

@@ -234,6 +234,8 @@ TEST_F(ImageWindowDrawing, TheSelectionIsOutlinedWhileItIsDragged)
     Mouse(wxEVT_MOTION, ClientPoint(wxPoint(100, 90)));
     Mouse(wxEVT_MOTION, ClientPoint(wxPoint(128, 118)));
     ASSERT_EQ(Window().m_selection, EdgeROI(1));
+    // At phase 3 the left side's first dash starts 3 pixels below the corner.
+    g_dash_phase = 2;
     Tick();
     const wxImage shot = CaptureClientAreaAsShown(Window());
     const wxPoint l_t = ClientPoint(wxPoint(70, 60));

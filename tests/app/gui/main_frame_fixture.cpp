@@ -4,12 +4,18 @@
 #include "app/main_frame.h"
 #include "app/main_window.h"
 #include "framed_test_view.h"
+#include "resources/embedded_resources.h"
 #include "settings/calculations_settings_values.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
 
+#include <wx/xrc/xmlres.h>
+
 MainFrameTest::MainFrameTest(wxClassInfo* view_class) : mp_manager(std::make_unique<CImageDocManager>(0, true))
 {
+    // The pictures of the menus and toolbars, as start-up registers them.
+    wxXmlResource::Get()->InitAllHandlers();
+    RegisterEmbeddedResources();
     AddImageDocumentTemplates(*mp_manager, view_class ? view_class : wxCLASSINFO(CFramedTestView));
     CCalculationsSettingsValues::UpdateSettingsTexts();
     OpenWindow();

@@ -14,9 +14,10 @@ class CFramedTestView;
 class CMainFrame;
 class wxClassInfo;
 
-// The main window as start-up opens it, over a document manager with the program's
-// templates whose views are CFramedTestView (or view_class), in a settings home of its own,
-// with the default settings texts. The frame is shown and has had its first idle pass.
+// The main window as start-up opens it, with the embedded pictures registered, over a
+// document manager with the program's templates whose views are CFramedTestView (or
+// view_class), in a settings home of its own, with the default settings texts. The frame is
+// shown and has had its first idle pass.
 class MainFrameTest : public ::testing::Test
 {
 protected:
