@@ -64,6 +64,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title, const wxPoi
     m_mgr.SetManagedWindow(this);
     for (int id : RuledCommands())
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, id);
+    // Bound after the document manager's close handling, so it runs before it.
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseDuringComputation, this);
     SetDocumentHost(this);
     SetMainFrameServices(this);
 }

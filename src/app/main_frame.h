@@ -81,6 +81,8 @@ private:
     // that window keeps the key (a text field's editing keys, the results grid's navigation).
     void OnCharHook(wxKeyEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
+    // Refuses to close while a computation lets the windows repaint, and closes once it is over.
+    void OnCloseDuringComputation(wxCloseEvent& event);
 
     // The tool fields (gamma, picture height, video frame) and the channel selector.
     void OnFieldEnter(wxCommandEvent& event);
@@ -134,6 +136,9 @@ private:
     CVideoDocument* GetActiveVideoDocument() const;
     // The results grid of the pane "TablePanel"; null when there is none.
     IResultsGrid* GetResultsGrid();
+    // Lets the windows repaint (uncovered, resized) while a computation runs on this thread;
+    // clicks and keys wait until it is over.
+    void YieldForRedraws();
     void LendTimer(wxWindow& window);
     void SaveWindowState();
     void Uninstall();
@@ -148,6 +153,7 @@ private:
     // Set while a key press that is a shortcut goes to the focused text field: the window
     // system may still run the shortcut's menu command after the field has left the key alone.
     bool m_key_left_to_focus = false;
+    bool m_showing_progress = false; // a computation is showing its progress
     // The field whose refused value is being reported, until the focus is back in it.
     int m_refused_field = 0;
     // The field and text that Enter has just committed: the focus loss that follows has

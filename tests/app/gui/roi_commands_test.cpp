@@ -149,3 +149,49 @@ TEST_F(ROICommandsTest, ShowMeanDataIsASwitchTheMenuShowsChecked)
     mp_frame->DoMenuUpdates();
     EXPECT_FALSE(item->IsChecked());
 }
+
+// The detection reports its progress on the status line and lets the windows repaint in the
+// meantime: a window that covered the image window goes away as the detection starts, and the
+// image window repaints before the detection is over. A request to close the main window
+// then waits until the detection has returned.
+TEST_F(ROICommandsTest, AutomaticDetectionShowsItsProgressAndRepaints)
+{
+    testsupport::ChartLayout layout;
+    layout.width = 480;
+    layout.height = 400;
+    layout.squares = {{240, 200, 200, 5.0}};
+    const testsupport::RGBImage chart = testsupport::MakeSquareChart(layout);
+    const size_t expected = testsupport::DetectOnImage(chart).size();
+    ASSERT_GE(expected, 4u); // at least one run of edge on each side of the square
+    mp_manager->CreateDocument(SaveTestImage(chart, m_folder, "chart.png"), wxDOC_SILENT);
+    PumpEvents();
+    auto* doc = dynamic_cast<CImageDocument*>(mp_manager->GetDocumentsVector().at(0));
+    auto& status = dynamic_cast<CStatusLine&>(*mp_frame->GetStatusBar());
+
+    auto* cover = new wxFrame(nullptr, wxID_ANY, "cover", mp_frame->GetScreenPosition(), mp_frame->GetSize());
+    cover->Show();
+    ASSERT_TRUE(WaitUntil([cover] { return cover->IsActive(); }));
+    WaitUntil([] { return false; }, 200);
+    int paints_during_detection = 0;
+    bool close_refused = false;
+    Canvas().Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        wxPaintDC dc(&Canvas());
+        if (!status.IsProgressShown() || doc->GetROINumber() != 0)
+            return;
+        if (paints_during_detection++ == 0)
+            close_refused = !mp_frame->Close();
+    });
+    // Uncovered, the image window has to be painted again; no event is handled before the
+    // detection starts.
+    cover->Hide();
+    Run(ID_AUTO_DETECT_ROI);
+    cover->Destroy();
+
+    EXPECT_EQ(doc->GetROINumber(), static_cast<int>(expected));
+    EXPECT_GE(paints_during_detection, 1);
+    EXPECT_TRUE(close_refused);
+    ASSERT_NE(g_main_frame, nullptr);
+    // Once the detection is over, the window closes as asked.
+    EXPECT_TRUE(WaitUntil([] { return g_main_frame == nullptr; }));
+    mp_frame = nullptr;
+}
