@@ -52,12 +52,6 @@ protected:
         return doc;
     }
     wxWindow& Canvas() { return *View(0)->GetImageWindow(); }
-    void Run(int id)
-    {
-        wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(mp_frame);
-        mp_frame->ProcessWindowEvent(command);
-    }
 
     ScopedValue<bool> m_mean{CImageDocument::m_use_mean_data, false};
 };
@@ -124,14 +118,14 @@ TEST_F(ROICommandsTest, BestAndWorstMTF50ShowTheirROIOneToOne)
                       ROIWithMTF(0.7, wxRect(110, 20, 31, 40))});
     CImageDocument::m_use_mean_data = true;
 
-    Run(ID_SHOW_BEST_MTF50);
+    RunCommand(ID_SHOW_BEST_MTF50);
     EXPECT_EQ(doc->GetCurrentROIIndex(), 1);
     EXPECT_FALSE(CImageDocument::m_use_mean_data);
     ASSERT_EQ(View(0)->centred.size(), 1u);
     // The middle pixel of (60, 20, 31, 40): ((2 x 60 + 30) / 2, (2 x 20 + 39) / 2).
     EXPECT_EQ(View(0)->centred[0], wxPoint(75, 39));
 
-    Run(ID_SHOW_WORST_MTF50);
+    RunCommand(ID_SHOW_WORST_MTF50);
     EXPECT_EQ(doc->GetCurrentROIIndex(), 0);
 }
 
@@ -139,12 +133,12 @@ TEST_F(ROICommandsTest, ShowMeanDataIsASwitchTheMenuShowsChecked)
 {
     OpenMeasuredImage("edge.png", 2);
     wxMenuItem* item = mp_frame->GetMenuBar()->FindItem(ID_SHOW_MEAN_DATA);
-    Run(ID_SHOW_MEAN_DATA);
+    RunCommand(ID_SHOW_MEAN_DATA);
     EXPECT_TRUE(CImageDocument::m_use_mean_data);
     mp_frame->DoMenuUpdates();
     EXPECT_TRUE(item->IsChecked());
 
-    Run(ID_SHOW_MEAN_DATA);
+    RunCommand(ID_SHOW_MEAN_DATA);
     EXPECT_FALSE(CImageDocument::m_use_mean_data);
     mp_frame->DoMenuUpdates();
     EXPECT_FALSE(item->IsChecked());
@@ -184,7 +178,7 @@ TEST_F(ROICommandsTest, AutomaticDetectionShowsItsProgressAndRepaints)
     // Uncovered, the image window has to be painted again; no event is handled before the
     // detection starts.
     cover->Hide();
-    Run(ID_AUTO_DETECT_ROI);
+    RunCommand(ID_AUTO_DETECT_ROI);
     cover->Destroy();
 
     EXPECT_EQ(doc->GetROINumber(), static_cast<int>(expected));

@@ -77,12 +77,6 @@ protected:
             lefts.push_back(row.m_left);
         return lefts;
     }
-    void Run(int id)
-    {
-        wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(mp_frame);
-        mp_frame->ProcessWindowEvent(command);
-    }
 };
 
 } // namespace
@@ -91,8 +85,8 @@ TEST_F(TableCommandsTest, AddDataTwiceAddsTheRowsOnce)
 {
     FakeResultsPane* pane = AddTablePane(new FakeResultsPane(mp_frame));
     OpenMeasuredImage("edge.png", {EdgeROI(0), EdgeROI(1), EdgeROI(2)});
-    Run(ID_TABLE_ADD);
-    Run(ID_TABLE_ADD);
+    RunCommand(ID_TABLE_ADD);
+    RunCommand(ID_TABLE_ADD);
     EXPECT_EQ(g_results.Size(), 3u);
     // The second time the pane hears that no row came.
     EXPECT_EQ(pane->calls, (Calls{"appended 3", "fit", "appended 0", "fit"}));
@@ -103,7 +97,7 @@ TEST_F(TableCommandsTest, AddAllTakesTheDocumentsInTheManagersOrder)
     FakeResultsPane* pane = AddTablePane(new FakeResultsPane(mp_frame));
     OpenMeasuredImage("first.png", {EdgeROI(0), EdgeROI(1)});
     OpenMeasuredImage("second.png", {EdgeROI(2), EdgeROI(3), wxRect(74, 0, 60, 60)});
-    Run(ID_TABLE_ADD_ALL);
+    RunCommand(ID_TABLE_ADD_ALL);
     ASSERT_EQ(g_results.Size(), 5u);
     std::vector<wxString> names;
     for (const ResultRecord& row : g_results.Rows())
@@ -115,7 +109,7 @@ TEST_F(TableCommandsTest, AddAllTakesTheDocumentsInTheManagersOrder)
     mp_frame->GetPaneManager().DetachPane(pane);
     pane->Destroy();
     g_results.Clear();
-    Run(ID_TABLE_ADD_ALL);
+    RunCommand(ID_TABLE_ADD_ALL);
     EXPECT_EQ(g_results.Size(), 5u);
 }
 
@@ -133,23 +127,23 @@ TEST_F(TableCommandsTest, RemoveSelectedKeepsTheOtherRowsInOrder)
     grid.SelectRow(1);
     grid.SelectRow(3, true);
     EXPECT_TRUE(mp_frame->IsCommandEnabled(ID_TABLE_REMOVE_SELECTED));
-    Run(ID_TABLE_REMOVE_SELECTED);
+    RunCommand(ID_TABLE_REMOVE_SELECTED);
     EXPECT_EQ(Lefts(), (std::vector<int32_t>{0, 2, 4}));
     EXPECT_EQ(grid.GetNumberRows(), 3);
 }
 
 TEST_F(TableCommandsTest, RemoveAllEmptiesTheTableInOneStep)
 {
-    Run(ID_TABLE_REMOVE_ALL);
+    RunCommand(ID_TABLE_REMOVE_ALL);
     FakeResultsPane detached(mp_frame);
     FillTable(7, detached);
     // Without the table pane nothing is removed.
-    Run(ID_TABLE_REMOVE_ALL);
+    RunCommand(ID_TABLE_REMOVE_ALL);
     EXPECT_EQ(g_results.Size(), 7u);
 
     FakeResultsPane* pane = AddTablePane(new FakeResultsPane(mp_frame));
     EXPECT_TRUE(mp_frame->IsCommandEnabled(ID_TABLE_REMOVE_ALL));
-    Run(ID_TABLE_REMOVE_ALL);
+    RunCommand(ID_TABLE_REMOVE_ALL);
     EXPECT_EQ(g_results.Size(), 0u);
     EXPECT_EQ(pane->calls, (Calls{"deleted 0 7"}));
     EXPECT_FALSE(mp_frame->IsCommandEnabled(ID_TABLE_REMOVE_ALL));
