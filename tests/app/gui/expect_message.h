@@ -9,7 +9,7 @@
 class ExpectMessage : public wxExpectModalBase<wxMessageDialog>
 {
 public:
-    ExpectMessage(const wxString& text, const wxString& caption, wxWindow* parent, int answer)
+    ExpectMessage(const wxString& text, const wxString& caption, wxWindow* parent, int answer = wxID_OK)
         : m_text(text), m_caption(caption), m_parent(parent), m_answer(answer)
     {
     }
