@@ -5,18 +5,19 @@
 #include "dialogs/file_dialog.h"
 #include "document/image_document.h"
 #include "fake_results_pane.h"
-#include "framed_test_view.h"
+#include "key_recorder.h"
 #include "main_frame_fixture.h"
 #include "resources/command_ids.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
 #include "support/gui/real_input.h"
+#include "view/image_view.h"
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -30,7 +31,7 @@ class KeyboardTest : public MainFrameTest
 {
 protected:
     KeyboardTest()
-        : m_dialog([this](const FileDialogRequest& request) {
+        : MainFrameTest(wxCLASSINFO(CImageView)), m_dialog([this](const FileDialogRequest& request) {
               saves += request.message == "Save Workspace";
               return FileDialogAnswer();
           })
@@ -38,6 +39,7 @@ protected:
         WidenWindow();
         mp_manager->CreateDocument(ImageFile("edge.png"), wxDOC_SILENT);
         document = dynamic_cast<CImageDocument*>(mp_manager->GetDocumentsVector().at(0));
+        m_canvas_keys = std::make_unique<KeyRecorder>(Canvas());
         EXPECT_TRUE(document->TrySubmitAdd(EdgeROI(0)));
         table = new FakeResultsPane(mp_frame);
         table->selected = {1};
@@ -48,9 +50,8 @@ protected:
         PumpEvents();
     }
 
-    wxWindow& Canvas() { return *View(0)->GetImageWindow(); }
-    const std::vector<int>& CanvasKeys() { return View(0)->keys; }
-    bool CanvasGot(int keycode) { return std::count(CanvasKeys().begin(), CanvasKeys().end(), keycode) > 0; }
+    wxWindow& Canvas() { return ImageWindow(0); }
+    bool CanvasGot(int keycode) { return m_canvas_keys->Got(keycode); }
     wxTextCtrl& GammaField() { return *dynamic_cast<wxTextCtrl*>(mp_frame->FindWindow(ID_GAMMA_FIELD)); }
     // Presses the key and gives its command, if any, time to run.
     void Press(int keycode, int modifiers = wxMOD_NONE)
@@ -64,6 +65,7 @@ protected:
     std::vector<int> commands;
     int saves = 0;
     CFileDialogReplacement m_dialog;
+    std::unique_ptr<KeyRecorder> m_canvas_keys;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "settings/calculations_settings_values.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
+#include "view/main_frame_services.h"
 
 #include <wx/xrc/xmlres.h>
 
@@ -64,6 +65,12 @@ wxString MainFrameTest::ImageFile(const std::string& name) const
 CFramedTestView* MainFrameTest::View(size_t i)
 {
     return dynamic_cast<CFramedTestView*>(mp_manager->GetDocumentsVector().at(i)->GetFirstView());
+}
+
+wxWindow& MainFrameTest::ImageWindow(size_t i)
+{
+    auto* view = dynamic_cast<IActiveImageView*>(mp_manager->GetDocumentsVector().at(i)->GetFirstView());
+    return *view->GetImageWindow();
 }
 
 std::string MainFrameTest::SettingsText() const

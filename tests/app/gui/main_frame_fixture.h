@@ -13,6 +13,7 @@
 class CFramedTestView;
 class CMainFrame;
 class wxClassInfo;
+class wxWindow;
 
 // The main window as start-up opens it, with the embedded pictures registered, over a
 // document manager with the program's templates whose views are CFramedTestView (or
@@ -35,6 +36,8 @@ protected:
     wxString ImageFile(const std::string& name) const;
     // The view of the manager's document i.
     CFramedTestView* View(size_t i);
+    // The window that shows the manager's document i, whichever the view.
+    wxWindow& ImageWindow(size_t i);
     // The text of the user's settings file.
     std::string SettingsText() const;
     // Runs command id as its menu item does, whatever its update rule says.

@@ -5,6 +5,7 @@
 #include "app/status_line.h"
 #include "document/image_document.h"
 #include "framed_test_view.h"
+#include "key_recorder.h"
 #include "main_frame_fixture.h"
 #include "resources/command_ids.h"
 #include "support/default_detection.h"
@@ -14,9 +15,9 @@
 #include "support/gui/real_input.h"
 #include "support/scoped_value.h"
 #include "support/square_chart.h"
+#include "view/image_view.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 
@@ -32,10 +33,14 @@ using testsupport::PumpEvents;
 using testsupport::ScopedValue;
 using testsupport::WaitUntil;
 
+// The documents are shown by image views, unless the fixture is given another view.
 class ROICommandsTest : public MainFrameTest
 {
 protected:
-    ROICommandsTest() { WidenWindow(); }
+    explicit ROICommandsTest(wxClassInfo* view_class = wxCLASSINFO(CImageView)) : MainFrameTest(view_class)
+    {
+        WidenWindow();
+    }
 
     CImageDocument* OpenImage(const std::string& name)
     {
@@ -51,9 +56,16 @@ protected:
             EXPECT_TRUE(doc->TrySubmitAdd(EdgeROI(k)));
         return doc;
     }
-    wxWindow& Canvas() { return *View(0)->GetImageWindow(); }
+    wxWindow& Canvas() { return ImageWindow(0); }
 
     ScopedValue<bool> m_mean{CImageDocument::m_use_mean_data, false};
+};
+
+// Views that record where the frame asks them to centre.
+class ROICentringTest : public ROICommandsTest
+{
+protected:
+    ROICentringTest() : ROICommandsTest(wxCLASSINFO(CFramedTestView)) {}
 };
 
 } // namespace
@@ -62,6 +74,7 @@ TEST_F(ROICommandsTest, TheArrowsAndBackspaceActOnTheImageWindowsROIs)
 {
     CImageDocument* doc = OpenMeasuredImage("edge.png", 3);
     doc->SetCurrentROI(1);
+    const KeyRecorder canvas_keys(Canvas());
     ASSERT_TRUE(FocusWindow(Canvas()));
 
     // The second current: Left goes to the first, wraps to the third, then back to the second.
@@ -82,7 +95,7 @@ TEST_F(ROICommandsTest, TheArrowsAndBackspaceActOnTheImageWindowsROIs)
     PressKey('Z', wxMOD_CONTROL);
     EXPECT_EQ(doc->GetROINumber(), 3);
     for (int key : {int(WXK_LEFT), int(WXK_RIGHT), int(WXK_BACK), int('Z')})
-        EXPECT_EQ(std::count(View(0)->keys.begin(), View(0)->keys.end(), key), 0) << key; // the commands' alone
+        EXPECT_FALSE(canvas_keys.Got(key)) << key; // the commands' alone
 }
 
 TEST_F(ROICommandsTest, TheROICommandsWaitForROIsAndDetectionForAnImage)
@@ -110,7 +123,7 @@ TEST_F(ROICommandsTest, TheROICommandsWaitForROIsAndDetectionForAnImage)
     EXPECT_TRUE(mp_frame->IsCommandEnabled(ID_SHOW_WORST_MTF50));
 }
 
-TEST_F(ROICommandsTest, BestAndWorstMTF50ShowTheirROIOneToOne)
+TEST_F(ROICentringTest, BestAndWorstMTF50ShowTheirROIOneToOne)
 {
     CImageDocument* doc = OpenImage("edge.png");
     // MTF50 grows with a: the second ROI is the best, the first the worst.
@@ -168,8 +181,8 @@ TEST_F(ROICommandsTest, AutomaticDetectionShowsItsProgressAndRepaints)
     WaitUntil([] { return false; }, 200);
     int paints_during_detection = 0;
     bool close_refused = false;
-    Canvas().Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
-        wxPaintDC dc(&Canvas());
+    Canvas().Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        event.Skip(); // the window paints itself
         if (!status.IsProgressShown() || doc->GetROINumber() != 0)
             return;
         if (paints_during_detection++ == 0)

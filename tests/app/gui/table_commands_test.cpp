@@ -3,7 +3,7 @@
 #include "app/main_frame.h"
 #include "document/image_document.h"
 #include "fake_results_pane.h"
-#include "framed_test_view.h"
+#include "key_recorder.h"
 #include "main_frame_fixture.h"
 #include "resources/command_ids.h"
 #include "support/document/edge_document.h"
@@ -12,10 +12,10 @@
 #include "table/results_list.h"
 #include "table/row_grid.h"
 #include "table/table_bar.h"
+#include "view/image_view.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,7 @@ using Calls = std::vector<std::string>;
 class TableCommandsTest : public MainFrameTest
 {
 protected:
-    TableCommandsTest() { g_results.Clear(); }
+    TableCommandsTest() : MainFrameTest(wxCLASSINFO(CImageView)) { g_results.Clear(); }
     ~TableCommandsTest() override { g_results.Clear(); }
 
     // The edge image as the named file, measured in rects. Rows of two such images differ
@@ -156,7 +156,8 @@ TEST_F(TableCommandsTest, TheTableKeysActFromTheImageWindow)
     CTableBar* bar = AddTableBar();
     OpenMeasuredImage("first.png", {EdgeROI(0), EdgeROI(1)});
     OpenMeasuredImage("second.png", {EdgeROI(2)});
-    ASSERT_TRUE(FocusWindow(*View(1)->GetImageWindow()));
+    const KeyRecorder canvas_keys(ImageWindow(1));
+    ASSERT_TRUE(FocusWindow(ImageWindow(1)));
 
     PressKey(WXK_INSERT);
     EXPECT_EQ(g_results.Size(), 1u); // the active image: the second
@@ -172,7 +173,6 @@ TEST_F(TableCommandsTest, TheTableKeysActFromTheImageWindow)
     PressKey(WXK_DELETE, wxMOD_CONTROL);
     EXPECT_EQ(g_results.Size(), 0u);
     EXPECT_EQ(bar->GetGrid()->GetNumberRows(), 0);
-    const std::vector<int>& keys = View(1)->keys;
     for (int key : {int(WXK_INSERT), int(WXK_DELETE)})
-        EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 0) << key; // the commands' alone
+        EXPECT_FALSE(canvas_keys.Got(key)) << key; // the commands' alone
 }

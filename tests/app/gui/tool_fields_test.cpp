@@ -6,7 +6,6 @@
 #include "document/video_document.h"
 #include "engine/color_convert.h"
 #include "expect_message.h"
-#include "framed_test_view.h"
 #include "main_frame_fixture.h"
 #include "plot_redraw_counter.h"
 #include "resources/command_ids.h"
@@ -15,6 +14,7 @@
 #include "support/gui/real_input.h"
 #include "support/scoped_value.h"
 #include "support/test_clips.h"
+#include "view/image_view.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -46,7 +46,7 @@ struct FieldSettingsGuard
 class ToolFieldsTest : private FieldSettingsGuard, public MainFrameTest
 {
 protected:
-    ToolFieldsTest() : m_plots(new PlotRedrawCounter(mp_frame)) { WidenWindow(); }
+    ToolFieldsTest() : MainFrameTest(wxCLASSINFO(CImageView)), m_plots(new PlotRedrawCounter(mp_frame)) { WidenWindow(); }
     ~ToolFieldsTest() override { m_plots->Destroy(); }
 
     // Opens a still image; its view becomes the active one.
@@ -55,7 +55,7 @@ protected:
         mp_manager->CreateDocument(ImageFile("edge.png"), wxDOC_SILENT);
         PumpEvents();
     }
-    wxWindow& Canvas() { return *View(mp_manager->GetDocumentsVector().size() - 1)->GetImageWindow(); }
+    wxWindow& Canvas() { return ImageWindow(mp_manager->GetDocumentsVector().size() - 1); }
     wxTextCtrl& Field(int id) { return *dynamic_cast<wxTextCtrl*>(mp_frame->FindWindow(id)); }
     bool HasFocus(wxWindow& window) { return wxWindow::FindFocus() == &window; }
 
