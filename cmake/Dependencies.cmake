@@ -10,6 +10,8 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswsc
 # The plots read the pixels of their supersampled drawing where the toolkit's cairo context keeps
 # them; the image windows read the exact area of a paint from it.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+# The window benchmarks wait for the X server, and a test reads the screen, with the X library.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 # CMake's FindwxWidgets makes no imported target; wrap each component set in an
 # INTERFACE target so that libraries can link it like any other.
