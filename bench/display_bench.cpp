@@ -11,7 +11,7 @@
 
 #include <iostream>
 
-int RunBenchmarksOnDisplay(int argc, char** argv)
+int RunBenchmarksOnDisplay(int argc, char** argv, const std::function<void()>& before_cleanup)
 {
     benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp);
@@ -28,6 +28,8 @@ int RunBenchmarksOnDisplay(int argc, char** argv)
         wxGUIEventLoop loop;
         wxEventLoopActivator activation(&loop);
         benchmark::RunSpecifiedBenchmarks();
+        if (before_cleanup)
+            before_cleanup();
     }
     benchmark::Shutdown();
     wxEntryCleanup();

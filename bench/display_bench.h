@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
+
 class wxWindow;
 
 // What the benchmarks of windows share: they need the toolkit started on a display.
 
 // Starts the toolkit, runs the benchmarks named on the command line inside an active event
-// loop and shuts everything down; main's result.
-int RunBenchmarksOnDisplay(int argc, char** argv);
+// loop and shuts everything down; main's result. before_cleanup, when given, runs after the
+// benchmarks while the event loop is still active: for windows that must close in order.
+int RunBenchmarksOnDisplay(int argc, char** argv, const std::function<void()>& before_cleanup = nullptr);
 
 // Runs the native and queued events that are ready, without waiting for more.
 void SettleEvents();

@@ -17,6 +17,7 @@
 #include <wx/utils.h>
 
 #include <iostream>
+#include <memory>
 
 namespace
 {
@@ -190,12 +191,17 @@ void BM_NewImage(benchmark::State& state)
     }
 }
 
+// Made by the first tick and closed before the toolkit ends, as the program closes its
+// documents before its main window.
+std::unique_ptr<TickScene> g_tick_scene;
+
 // One tick of the outline animation with 50 ROIs, at zoom step state.range(0), centred on the
 // chart's upper left part where the ROIs are: the tick repaints the outlines of those in view.
 void BM_OutlineTick(benchmark::State& state)
 {
-    // Left to the end of the process: the windows go with the toolkit.
-    static TickScene& scene = *new TickScene;
+    if (!g_tick_scene)
+        g_tick_scene = std::make_unique<TickScene>();
+    TickScene& scene = *g_tick_scene;
     if (!scene.Ready())
     {
         state.SkipWithError("the chart, its 50 ROIs or the 1280 x 1024 client area are missing");
@@ -231,5 +237,5 @@ BENCHMARK(BM_OutlineTick)->Arg(11)->Arg(7)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksOnDisplay(argc, argv);
+    return RunBenchmarksOnDisplay(argc, argv, [] { g_tick_scene.reset(); });
 }

@@ -13,6 +13,7 @@
 #include "view/image_view.h"
 #include "view/image_window.h"
 
+#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -71,8 +72,8 @@ TickScene::TickScene() : m_folder(std::make_unique<testsupport::ScratchFolder>()
 
     m_manager = std::make_unique<CImageDocManager>(0, true);
     AddImageDocumentTemplates(*m_manager, wxCLASSINFO(CImageView));
-    CMainFrame* frame = OpenMainWindow(*m_manager);
-    frame->SetSize(kClientSize + wxSize(200, 200));
+    mp_frame = OpenMainWindow(*m_manager);
+    mp_frame->SetSize(kClientSize + wxSize(200, 200));
     Settle();
     auto* doc = dynamic_cast<CImageDocument*>(m_manager->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
     if (!doc)
@@ -89,7 +90,7 @@ TickScene::TickScene() : m_folder(std::make_unique<testsupport::ScratchFolder>()
     // The window manager answers each resize in its own time.
     for (int round = 0; round < 100 && Window().GetClientSize() != kClientSize; ++round)
     {
-        frame->SetClientSize(frame->GetClientSize() + kClientSize - Window().GetClientSize());
+        mp_frame->SetClientSize(mp_frame->GetClientSize() + kClientSize - Window().GetClientSize());
         Settle();
     }
     if (Window().GetClientSize() != kClientSize)
@@ -103,6 +104,10 @@ TickScene::~TickScene()
 {
     if (m_view)
         Window().RemoveEventHandler(&m_tick_stopper);
+    m_manager->CloseDocuments(true);
+    mp_frame->Destroy();
+    // The frame goes in an idle pass; it must go before the document manager it uses.
+    wxTheApp->ProcessIdle();
 }
 
 bool TickScene::Ready() const

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CImageDocManager;
+class CMainFrame;
 class CImageView;
 class CImageWindow;
 
@@ -35,5 +36,6 @@ private:
     std::unique_ptr<testsupport::ScratchFolder> m_folder;
     std::unique_ptr<CImageDocManager> m_manager;
     wxEvtHandler m_tick_stopper;
+    CMainFrame* mp_frame = nullptr;
     CImageView* m_view = nullptr;
 };
