@@ -57,17 +57,22 @@ TEST_F(CommandLineFilesTest, EachFileOpensOnceInItsOrderInAnImageView)
     EXPECT_EQ(mp_manager->GetCurrentDocument(), documents[0]);
 }
 
-TEST_F(CommandLineFilesTest, AVideoOpensAsAVideoDocument)
+// a.png b.jpg c.avi: three tabs, two images and a video.
+TEST_F(CommandLineFilesTest, ImagesAndAVideoOpenInTabsOfTheirOwn)
 {
     if (!TestClips::HaveFfmpeg())
         GTEST_SKIP() << "ffmpeg is needed to make the clip";
     TestClips clips;
-    const wxString clip = wxString::FromUTF8(clips.Clip(kKeyEvery5Avi));
-    const wxString image = ImageFile("image.png");
+    const wxString video = m_folder.Path("c.avi");
+    ASSERT_TRUE(wxCopyFile(wxString::FromUTF8(clips.Clip(kKeyEvery5Avi)), video));
 
-    const wxDocVector documents = Open({image, clip});
-    ASSERT_EQ(documents.size(), 2u);
+    const wxDocVector documents = Open({ImageFile("a.png"), ImageFile("b.jpg"), video});
+    ASSERT_EQ(documents.size(), 3u);
+    EXPECT_EQ(mp_frame->GetNotebook()->GetPageCount(), 3u);
     EXPECT_EQ(dynamic_cast<CVideoDocument*>(documents[0]), nullptr);
-    EXPECT_NE(dynamic_cast<CVideoDocument*>(documents[1]), nullptr);
-    EXPECT_NE(dynamic_cast<CImageView*>(documents[1]->GetFirstView()), nullptr);
+    EXPECT_EQ(dynamic_cast<CVideoDocument*>(documents[1]), nullptr);
+    EXPECT_NE(dynamic_cast<CImageDocument*>(documents[1]), nullptr);
+    EXPECT_NE(dynamic_cast<CVideoDocument*>(documents[2]), nullptr);
+    for (wxDocument* document : documents)
+        EXPECT_NE(dynamic_cast<CImageView*>(document->GetFirstView()), nullptr);
 }
