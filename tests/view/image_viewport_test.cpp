@@ -1,5 +1,6 @@
 #include "view/image_viewport.h"
 #include "view/zoom_steps.h"
+#include "viewport_of.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,6 @@
 
 namespace
 {
-
-ImageViewport Viewport(wxSize image, double scale, wxSize client, wxPoint origin = wxPoint(0, 0))
-{
-    ImageViewport viewport;
-    viewport.image = image;
-    viewport.scale = scale;
-    viewport.client = client;
-    viewport.origin = origin;
-    viewport.virtual_size = wxSize(int(image.x * scale), int(image.y * scale));
-    return viewport;
-}
 
 int Area(const std::vector<wxRect>& parts)
 {
@@ -40,7 +30,7 @@ TEST(TruncToInt, CutsTowardZeroAndSaturates)
 // A 100 x 60 image at 1:1 in a 400 x 300 client: (400 - 100) / 2 = 150, (300 - 60) / 2 = 120.
 TEST(PlanImagePaint, ASmallImageIsCentredInABlackFrame)
 {
-    const ImagePaintPlan plan = PlanImagePaint(Viewport({100, 60}, 1.0, {400, 300}));
+    const ImagePaintPlan plan = PlanImagePaint(ViewportOf({100, 60}, 1.0, {400, 300}));
     ASSERT_EQ(plan.kind, ImagePaintPlan::Kind::CentredImage);
     EXPECT_EQ(plan.source, wxRect(0, 0, 100, 60));
     EXPECT_EQ(plan.target, wxRect(150, 120, 100, 60));
@@ -59,7 +49,7 @@ TEST(PlanImagePaint, ASmallImageIsCentredInABlackFrame)
 // stretched, onto 81 x 5 by 61 x 5 pixels starting at the first column's place (35, 20).
 TEST(PlanImagePaint, ZoomedInOnlyTheVisiblePixelsAreStretched)
 {
-    const ImagePaintPlan plan = PlanImagePaint(Viewport({100, 100}, 5, {400, 300}, {35, 20}));
+    const ImagePaintPlan plan = PlanImagePaint(ViewportOf({100, 100}, 5, {400, 300}, {35, 20}));
     ASSERT_EQ(plan.kind, ImagePaintPlan::Kind::StretchedPart);
     EXPECT_EQ(plan.source, wxRect(7, 4, 81, 61));
     EXPECT_EQ(plan.target, wxRect(35, 20, 405, 305));
@@ -70,7 +60,7 @@ TEST(PlanImagePaint, ZoomedInOnlyTheVisiblePixelsAreStretched)
 // scrolled to (50, 50): columns 33 to (300 / 1.5 + 1.5) = 201, cut to 200.
 TEST(PlanImagePaint, TheStretchedPartEndsAtTheImage)
 {
-    const ImagePaintPlan plan = PlanImagePaint(Viewport({200, 200}, 1.5, {250, 250}, {50, 50}));
+    const ImagePaintPlan plan = PlanImagePaint(ViewportOf({200, 200}, 1.5, {250, 250}, {50, 50}));
     ASSERT_EQ(plan.kind, ImagePaintPlan::Kind::StretchedPart);
     EXPECT_EQ(plan.source, wxRect(33, 33, 167, 167));
     EXPECT_EQ(plan.target, wxRect(49, 49, 250, 250)); // trunc(33 x 1.5) = 49, trunc(167 x 1.5) = 250
@@ -80,7 +70,7 @@ TEST(PlanImagePaint, TheStretchedPartEndsAtTheImage)
 // the whole image goes at user scale 0.5, and the clipping keeps it to the client area.
 TEST(PlanImagePaint, ZoomedOutBeyondTheWindowTheWholeImageGoesAtUserScale)
 {
-    const ImagePaintPlan plan = PlanImagePaint(Viewport({2000, 1500}, 0.5, {400, 300}, {100, 50}));
+    const ImagePaintPlan plan = PlanImagePaint(ViewportOf({2000, 1500}, 0.5, {400, 300}, {100, 50}));
     ASSERT_EQ(plan.kind, ImagePaintPlan::Kind::ScaledImage);
     EXPECT_EQ(plan.user_scale, 0.5);
     EXPECT_EQ(plan.source, wxRect(0, 0, 2000, 1500));
@@ -91,7 +81,7 @@ TEST(PlanImagePaint, ZoomedOutBeyondTheWindowTheWholeImageGoesAtUserScale)
 // and starts at the top; the background fills the virtual 400 x 1000 left and right of it.
 TEST(PlanImagePaint, AnImageThatFitsOneWayIsCentredThatWay)
 {
-    const ImagePaintPlan plan = PlanImagePaint(Viewport({100, 1000}, 1.0, {400, 300}, {0, 200}));
+    const ImagePaintPlan plan = PlanImagePaint(ViewportOf({100, 1000}, 1.0, {400, 300}, {0, 200}));
     ASSERT_EQ(plan.kind, ImagePaintPlan::Kind::CentredImage);
     EXPECT_EQ(plan.target, wxRect(150, 0, 100, 1000));
     EXPECT_EQ(plan.frame, wxRect(149, -1, 102, 1002));
@@ -102,38 +92,38 @@ TEST(PlanImagePaint, AnImageThatFitsOneWayIsCentredThatWay)
 
 TEST(PlanImagePaint, AnImageZoomedBelowOnePixelIsStillOnePixel)
 {
-    const ImagePaintPlan plan = PlanImagePaint(Viewport({10, 10}, 0.01, {50, 40}));
+    const ImagePaintPlan plan = PlanImagePaint(ViewportOf({10, 10}, 0.01, {50, 40}));
     ASSERT_EQ(plan.kind, ImagePaintPlan::Kind::CentredImage);
     EXPECT_EQ(plan.target, wxRect(24, 19, 1, 1)); // (50 - 1) / 2, (40 - 1) / 2
 }
 
 TEST(PlanImagePaint, NothingWithoutAnImageOrAClientArea)
 {
-    EXPECT_EQ(PlanImagePaint(Viewport({0, 0}, 1, {400, 300})).kind, ImagePaintPlan::Kind::Nothing);
-    EXPECT_EQ(PlanImagePaint(Viewport({100, 60}, 1, {0, 300})).kind, ImagePaintPlan::Kind::Nothing);
-    EXPECT_EQ(PlanImagePaint(Viewport({100, 60}, 1, {400, -5})).kind, ImagePaintPlan::Kind::Nothing);
-    EXPECT_EQ(PlanImagePaint(Viewport({100, 60}, 0, {400, 300})).kind, ImagePaintPlan::Kind::Nothing);
+    EXPECT_EQ(PlanImagePaint(ViewportOf({0, 0}, 1, {400, 300})).kind, ImagePaintPlan::Kind::Nothing);
+    EXPECT_EQ(PlanImagePaint(ViewportOf({100, 60}, 1, {0, 300})).kind, ImagePaintPlan::Kind::Nothing);
+    EXPECT_EQ(PlanImagePaint(ViewportOf({100, 60}, 1, {400, -5})).kind, ImagePaintPlan::Kind::Nothing);
+    EXPECT_EQ(PlanImagePaint(ViewportOf({100, 60}, 0, {400, 300})).kind, ImagePaintPlan::Kind::Nothing);
 }
 
 TEST(DamagedVirtualArea, IsTheDamagedClientBoxMovedByTheScrollOffset)
 {
-    const ImageViewport viewport = Viewport({2000, 2000}, 1.0, {400, 300}, {35, 20});
+    const ImageViewport viewport = ViewportOf({2000, 2000}, 1.0, {400, 300}, {35, 20});
     EXPECT_EQ(DamagedVirtualArea(viewport, wxRect(399, 0, 1, 300)), wxRect(434, 20, 1, 300));
     EXPECT_EQ(DamagedVirtualArea(viewport, wxRect(350, 250, 100, 100)), wxRect(385, 270, 50, 50));
 }
 
 TEST(DamagedVirtualArea, WithoutADamagedBoxIsTheWholeClientArea)
 {
-    EXPECT_EQ(DamagedVirtualArea(Viewport({2000, 2000}, 1.0, {400, 300}, {35, 20}), wxRect()),
+    EXPECT_EQ(DamagedVirtualArea(ViewportOf({2000, 2000}, 1.0, {400, 300}, {35, 20}), wxRect()),
               wxRect(35, 20, 400, 300));
-    EXPECT_TRUE(DamagedVirtualArea(Viewport({2000, 2000}, 1.0, {0, 300}), wxRect()).IsEmpty());
-    EXPECT_TRUE(DamagedVirtualArea(Viewport({2000, 2000}, 1.0, {400, 300}), wxRect(500, 0, 10, 10)).IsEmpty());
+    EXPECT_TRUE(DamagedVirtualArea(ViewportOf({2000, 2000}, 1.0, {0, 300}), wxRect()).IsEmpty());
+    EXPECT_TRUE(DamagedVirtualArea(ViewportOf({2000, 2000}, 1.0, {400, 300}), wxRect(500, 0, 10, 10)).IsEmpty());
 }
 
 TEST(GetVisibleImageRects, WholeImageAndItsCentredPlace)
 {
     wxRect image, window;
-    ASSERT_TRUE(GetVisibleImageRects(Viewport({100, 60}, 1.0, {400, 300}), image, window));
+    ASSERT_TRUE(GetVisibleImageRects(ViewportOf({100, 60}, 1.0, {400, 300}), image, window));
     EXPECT_EQ(image, wxRect(0, 0, 100, 60));
     EXPECT_EQ(window, wxRect(150, 120, 100, 60));
 }
@@ -142,7 +132,7 @@ TEST(GetVisibleImageRects, WholeImageAndItsCentredPlace)
 TEST(GetVisibleImageRects, ZoomedInThePixelsInView)
 {
     wxRect image, window;
-    ASSERT_TRUE(GetVisibleImageRects(Viewport({100, 100}, 5, {400, 300}, {35, 20}), image, window));
+    ASSERT_TRUE(GetVisibleImageRects(ViewportOf({100, 100}, 5, {400, 300}, {35, 20}), image, window));
     EXPECT_EQ(image, wxRect(7, 4, 81, 61));
     EXPECT_EQ(window, wxRect(35, 20, 405, 305));
 }
@@ -150,14 +140,14 @@ TEST(GetVisibleImageRects, ZoomedInThePixelsInView)
 TEST(GetVisibleImageRects, LeavesBothAloneWithoutAnImage)
 {
     wxRect image(1, 2, 3, 4), window(5, 6, 7, 8);
-    EXPECT_FALSE(GetVisibleImageRects(Viewport({0, 0}, 1, {400, 300}), image, window));
+    EXPECT_FALSE(GetVisibleImageRects(ViewportOf({0, 0}, 1, {400, 300}), image, window));
     EXPECT_EQ(image, wxRect(1, 2, 3, 4));
     EXPECT_EQ(window, wxRect(5, 6, 7, 8));
 }
 
 TEST(MapWindowToImage, ClampsPointsBesideTheImageToItsEdges)
 {
-    const ImageViewport viewport = Viewport({100, 60}, 1.0, {400, 300});
+    const ImageViewport viewport = ViewportOf({100, 60}, 1.0, {400, 300});
     EXPECT_EQ(MapWindowToImage(viewport, {150, 120}), wxPoint(0, 0));
     EXPECT_EQ(MapWindowToImage(viewport, {249, 179}), wxPoint(99, 59));
     EXPECT_EQ(MapWindowToImage(viewport, {10, 5}), wxPoint(0, 0));
@@ -169,7 +159,7 @@ TEST(MapWindowToImage, ClampsPointsBesideTheImageToItsEdges)
 // (42 / 5, 27 / 5) = (8, 5); and pixel (8, 5) starts at virtual (40, 25).
 TEST(MapWindowToImage, ZoomedInAndScrolled)
 {
-    const ImageViewport viewport = Viewport({100, 100}, 5, {400, 300}, {35, 20});
+    const ImageViewport viewport = ViewportOf({100, 100}, 5, {400, 300}, {35, 20});
     EXPECT_EQ(MapWindowToImage(viewport, {7, 7}), wxPoint(8, 5));
     EXPECT_EQ(MapImageToWindow(viewport, {8, 5}), wxPoint(40, 25));
     EXPECT_EQ(MapImageToWindow(viewport, {8.5, 5.5}), wxPoint(42, 27));
@@ -178,7 +168,7 @@ TEST(MapWindowToImage, ZoomedInAndScrolled)
 TEST(MapImageRectToWindow, SpansTheFirstAndLastPixelsPlaces)
 {
     // At 5 pixel (8, 5) starts at (40, 25) and pixel (11, 6) at (55, 30).
-    const ImageViewport viewport = Viewport({100, 100}, 5, {400, 300}, {35, 20});
+    const ImageViewport viewport = ViewportOf({100, 100}, 5, {400, 300}, {35, 20});
     EXPECT_EQ(MapImageRectToWindow(viewport, wxRect(8, 5, 4, 2)), wxRect(40, 25, 16, 6));
 }
 
@@ -186,7 +176,7 @@ TEST(MapImageRectToWindow, OnePixelIsOneWindowPixelAtEveryZoom)
 {
     for (double scale : g_zoom_steps)
     {
-        const ImageViewport viewport = Viewport({3000, 2000}, scale, {400, 300}, {0, 0});
+        const ImageViewport viewport = ViewportOf({3000, 2000}, scale, {400, 300}, {0, 0});
         EXPECT_EQ(MapImageRectToWindow(viewport, wxRect(17, 9, 1, 1)).GetSize(), wxSize(1, 1)) << scale;
     }
 }
@@ -202,7 +192,7 @@ void RoundTripVisiblePixels(double scale, Check check)
     for (const wxSize& size : images)
         for (const wxPoint& origin : origins)
         {
-            const ImageViewport viewport = Viewport(size, scale, {400, 300}, origin);
+            const ImageViewport viewport = ViewportOf(size, scale, {400, 300}, origin);
             wxRect visible, window;
             ASSERT_TRUE(GetVisibleImageRects(viewport, visible, window));
             const wxRect pixels = visible.Intersect(wxRect(wxPoint(0, 0), size));
@@ -247,7 +237,7 @@ TEST(CoordinateRoundTrip, ZoomedOutEveryWindowPointComesBackWithinOnePixel)
 {
     for (unsigned step = 0; step < ___GetNearScaleNum(1.0); ++step)
     {
-        const ImageViewport viewport = Viewport({6000, 4000}, g_zoom_steps[step], {400, 300}, {0, 0});
+        const ImageViewport viewport = ViewportOf({6000, 4000}, g_zoom_steps[step], {400, 300}, {0, 0});
         wxRect visible, window;
         ASSERT_TRUE(GetVisibleImageRects(viewport, visible, window));
         for (int y = window.y; y < window.y + std::min(window.height, 300); y += 7)
@@ -265,7 +255,7 @@ TEST(CoordinateRoundTrip, ZoomedOutEveryWindowPointComesBackWithinOnePixel)
 // (25 + 175) / 2) = (150, 100); bringing (200, 120) there scrolls by (50 x 2, 20 x 2).
 TEST(CentringOrigin, MovesTheScrollOffsetByTheDistanceToTheCentre)
 {
-    const ImageViewport viewport = Viewport({1000, 800}, 2, {400, 300}, {100, 50});
+    const ImageViewport viewport = ViewportOf({1000, 800}, 2, {400, 300}, {100, 50});
     EXPECT_EQ(CentringOrigin(viewport, 200, 120), wxPoint(200, 90));
     EXPECT_EQ(CentringOrigin(viewport, 150, 100), wxPoint(100, 50));
 }
