@@ -22,6 +22,9 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxAuiMDIParentFrame)
     EVT_CLOSE(CMainFrame::OnClose)
     EVT_DROP_FILES(CMainFrame::OnDropFiles)
     EVT_CHAR_HOOK(CMainFrame::OnCharHook)
+    // Help.
+    EVT_MENU(wxID_ABOUT, CMainFrame::OnAbout)
+    EVT_MENU(ID_WEB_SITE, CMainFrame::OnWebSite)
 wxEND_EVENT_TABLE()
 
 namespace

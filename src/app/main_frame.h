@@ -74,6 +74,10 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
 
+    // The help commands: the About box and the maker's web site.
+    void OnAbout(wxCommandEvent& event);
+    void OnWebSite(wxCommandEvent& event);
+
     // The menu bar, the toolbars "file_tb", "plot_tb" and "table_tb" and their panes.
     void CreateMenuAndToolbars();
     wxMenuBar* CreateMenuBar();

@@ -70,3 +70,23 @@ std::string MainFrameTest::SettingsText() const
 {
     return testsupport::ReadBytes(m_home.Path() + "/Veltrane 2.xx Platform/settings.ini");
 }
+
+void MainFrameTest::RunCommand(int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(mp_frame);
+    mp_frame->ProcessWindowEvent(command);
+    testsupport::PumpEvents();
+}
+
+CImageDocument* MainFrameTest::OpenImage(const std::string& name, std::initializer_list<int> rois)
+{
+    auto* doc = dynamic_cast<CImageDocument*>(mp_manager->CreateDocument(ImageFile(name), wxDOC_SILENT));
+    EXPECT_NE(doc, nullptr) << name;
+    if (!doc)
+        return nullptr;
+    for (int k : rois)
+        EXPECT_TRUE(doc->SubmitAdd(EdgeROI(k))) << name << " ROI " << k;
+    testsupport::PumpEvents();
+    return doc;
+}

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CFramedTestView;
+class CImageDocument;
 class CMainFrame;
 
 // The main window as start-up opens it, with the embedded pictures registered, over a
@@ -35,6 +37,11 @@ protected:
     CFramedTestView* View(size_t i);
     // The text of the user's settings file.
     std::string SettingsText() const;
+    // Sends the command to the main window as its menus do.
+    void RunCommand(int id);
+    // Opens a small edge image (ImageFile) through the document manager and measures the
+    // edge in the ROIs EdgeROI(k) of the listed k; the document.
+    CImageDocument* OpenImage(const std::string& name, std::initializer_list<int> rois);
 
     testsupport::ScopedConfigHome m_home;
     testsupport::ScratchFolder m_folder;
