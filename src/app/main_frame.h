@@ -74,9 +74,24 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
 
-    // The help commands: the About box and the maker's web site.
+    // The commands that export results, open the tool and settings dialogs, measure the
+    // documents again and lead to help.
+    void OnExportHTML(wxCommandEvent& event);
+    void OnExportExcelXML(wxCommandEvent& event);
+    void OnClickSaveGraphAsImage(wxCommandEvent& event);
+    void OnClickSaveGraphAsText(wxCommandEvent& event);
+    void OnCreateTestChart(wxCommandEvent& event);
+    void OnTableExportSettings(wxCommandEvent& event);
+    void OnCalculationsSettings(wxCommandEvent& event);
+    void OnAutoROISettings(wxCommandEvent& event);
+    void OnRefreshDocument(wxCommandEvent& event);
+    void OnRefreshAllDocuments(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnWebSite(wxCommandEvent& event);
+    // Every image and video document of the document manager measures its ROIs again.
+    void RefreshAllDocuments();
+    // The active child's image document, for a command that changes it; null when there is none.
+    CImageDocument* GetActiveImageDocumentToChange() const;
 
     // The menu bar, the toolbars "file_tb", "plot_tb" and "table_tb" and their panes.
     void CreateMenuAndToolbars();
