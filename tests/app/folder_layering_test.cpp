@@ -23,7 +23,7 @@ const fs::path kSourceDir = VELTRANE_SOURCE_DIR;
 const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"engine", {}},
     {"platform", {}},
-    {"settings", {}},
+    {"settings", {"platform"}},
     {"resources", {"platform"}},
     {"tinyxml", {"platform"}},
     {"document", {"engine", "settings", "platform"}},

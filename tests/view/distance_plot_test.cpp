@@ -139,8 +139,9 @@ TEST_F(DistancePlot, DeletingTheLastVerticalEdgeLeavesNoVerticalCurve)
 {
     doc->EraseROIAt(1);
     ASSERT_EQ(doc->GetROINumber(), 2);
-    // The vertical-edge curves keep their old fit, but no points: they are not drawn.
-    ASSERT_FALSE(doc->GetFieldCurve10V().m_coefficients.empty());
+    // The vertical-edge curves are emptied: no points, no fit, nothing drawn.
+    ASSERT_TRUE(doc->GetFieldCurve10V().m_coefficients.empty());
+    ASSERT_TRUE(doc->GetFieldCurve30V().m_curve.empty());
     Draw(false);
     EXPECT_EQ(CurvePens(), (std::vector<PlotPen>{kHoriz10, kHoriz30, kAll10, kAll30}));
     EXPECT_EQ(CrossStrokes(), 0u);
