@@ -6,9 +6,12 @@
 
 #include "plot_fixture.h"
 #include "support/gui/image_compare.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+#include <wx/cmndata.h>
 #include <wx/dcmemory.h>
+#include <wx/dcps.h>
 
 #include <cstdlib>
 #include <queue>
@@ -212,6 +215,37 @@ TEST_F(PrintOutTest, AnEmptyROIImageDrawsNothing)
     EXPECT_EQ(printout.DrawROIImage(wxRect(0, 0, 100, 100), dc), wxSize(0, 0));
     const wxImage page = PrintPage(doc.get(), "report_empty_roi_image");
     EXPECT_TRUE(PixelIs(page, 668 + 2, kArea.y + kShrunk.y - 3, kWhite));
+}
+
+// A printer's context: a PostScript file, which draws the images and texts as commands.
+TEST_F(PrintOutTest, APrinterContextGetsThePageToo)
+{
+    auto doc = GreyDocument();
+    for (const wxPoint& corner : TenCorners())
+        AddROIAt(*doc, corner);
+    const testsupport::ScratchFolder folder;
+    const wxString path = wxString::FromUTF8(folder.Path("report.ps"));
+    wxPrintData data;
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(path);
+    {
+        wxPostScriptDC dc(data);
+        ASSERT_TRUE(dc.IsOk());
+        ASSERT_TRUE(dc.StartDoc("Print"));
+        dc.StartPage();
+        CPrintOut printout(doc.get());
+        printout.SetDC(&dc);
+        printout.SetPPIScreen(96, 96);
+        printout.SetPPIPrinter(dc.GetResolution(), dc.GetResolution());
+        printout.SetPageSizePixels(dc.GetSize().x, dc.GetSize().y);
+        EXPECT_TRUE(printout.OnPrintPage(1));
+        dc.EndPage();
+        dc.EndDoc();
+    }
+    const std::string file = testsupport::ReadBytes(path.utf8_string());
+    EXPECT_EQ(file.rfind("%!PS-Adobe", 0), 0u);
+    EXPECT_NE(file.find("Veltrane 2.13 Platform"), std::string::npos) << "the footer";
+    EXPECT_NE(file.find("Make: N/A"), std::string::npos) << "the camera data";
 }
 
 TEST(ReportFooter, VersionWebSiteAndTimeFourBlanksApart)
