@@ -62,16 +62,21 @@ bool CPrintOut::OnPrintPage(int)
     if (has_rois)
         DrawPlots(*dc, bands.mtf_plot, bands.esf_plot);
 
+    DrawFooter(canvas, area, bands.rule_y);
+    return true;
+}
+
+void CPrintOut::DrawFooter(PlotCanvas& canvas, const wxRect& area, int rule_y)
+{
     canvas.SelectPen({{100, 100, 100}, 1, PlotPenStyle::Solid});
-    canvas.DrawLine(wxPoint(area.x, bands.rule_y), wxPoint(area.x + area.width, bands.rule_y));
+    canvas.DrawLine(wxPoint(area.x, rule_y), wxPoint(area.x + area.width, rule_y));
     canvas.SelectFont(g_font_caption);
     const wxDateTime now = wxDateTime::Now();
     wxString footer = ReportFooter(now);
     // A long local time format would run off the paper's edge.
     if (canvas.GetTextExtent(footer).x > area.width)
         footer = ReportFooter(now, false);
-    canvas.DrawText(footer, wxPoint(area.x, bands.rule_y + 5));
-    return true;
+    canvas.DrawText(footer, wxPoint(area.x, rule_y + 5));
 }
 
 void CPrintOut::DrawROIFrames(wxDC& dc, double factor, const wxPoint& origin)

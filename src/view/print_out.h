@@ -4,6 +4,7 @@
 #include <wx/print.h>
 
 class CImageDocument;
+class PlotCanvas;
 
 // The printed report of an image document, one page: the image with its ROIs marked, the
 // current ROI's sub-image, the camera data and the ROI's position and edge lines, the MTF plot
@@ -27,6 +28,8 @@ private:
     // The other ROIs filled cyan, then the current one white, each outlined in black.
     void DrawROIFrames(wxDC& dc, double factor, const wxPoint& origin);
     void DrawPlots(wxDC& dc, const wxRect& mtf_plot, const wxRect& esf_plot);
+    // The grey rule across the area and the footer below it.
+    void DrawFooter(PlotCanvas& canvas, const wxRect& area, int rule_y);
 
     const CImageDocument* mp_doc; // not owned
 };
