@@ -73,9 +73,3 @@ void CMainFrame::RefreshAllDocuments()
         if (auto* doc = dynamic_cast<CImageDocument*>(document))
             doc->SubmitRecalculateAll();
 }
-
-CImageDocument* CMainFrame::GetActiveImageDocumentToChange() const
-{
-    const CDocChildFrame* child = GetActiveDocChild();
-    return child ? dynamic_cast<CImageDocument*>(child->GetDocument()) : nullptr;
-}

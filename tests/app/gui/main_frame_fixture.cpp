@@ -76,7 +76,6 @@ void MainFrameTest::RunCommand(int id)
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(mp_frame);
     mp_frame->ProcessWindowEvent(command);
-    testsupport::PumpEvents();
 }
 
 CImageDocument* MainFrameTest::OpenImage(const std::string& name, std::initializer_list<int> rois)

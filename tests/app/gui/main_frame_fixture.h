@@ -37,7 +37,7 @@ protected:
     CFramedTestView* View(size_t i);
     // The text of the user's settings file.
     std::string SettingsText() const;
-    // Sends the command to the main window as its menus do.
+    // Runs command id as its menu item does, whatever its update rule says.
     void RunCommand(int id);
     // Opens a small edge image (ImageFile) through the document manager and measures the
     // edge in the ROIs EdgeROI(k) of the listed k; the document.
