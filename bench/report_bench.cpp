@@ -5,40 +5,57 @@
 // edge), the size of a 24 megapixel camera's photograph. Needs a display (Xvfb will do):
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" build/bench/report_bench
+#include "display_bench.h"
 #include "square_grid.h"
 
 #include "document/image_document.h"
-#include "document/image_loader.h"
 #include "document/roi_autodetect.h"
 #include "support/test_image_file.h"
 #include "view/plot_bar.h"
 #include "view/print_out.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/dcmemory.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace
 {
 
-std::unique_ptr<CImageDocument> g_chart;
-
 const wxSize kPrinterPage(4960, 7016);
+
+// The chart with its ROIs, made on first use.
+const CImageDocument& Chart()
+{
+    static const std::unique_ptr<CImageDocument> chart = [] {
+        const wxImage image = testsupport::ToWxImage(RenderSquareGrid(6000, 4000, 6, 4, 400.0));
+        std::vector<ROIData> rois;
+        DetectAndMeasureROIs(image, rois, 0.0, nullptr, nullptr);
+        auto doc = std::make_unique<CImageDocument>();
+        doc->m_file_name = "chart.png";
+        doc->SetImage(std::make_unique<wxImage>(image));
+        doc->SetROIArray(rois);
+        return doc;
+    }();
+    return *chart;
+}
 
 // Argument: the preview's zoom in per cent.
 void PreviewPage(benchmark::State& state)
 {
+    const CImageDocument& chart = Chart();
+    if (chart.GetROINumber() == 0)
+    {
+        state.SkipWithError("the chart gave no ROI");
+        return;
+    }
+    CPlotBar::show_lsf = true; // both curve kinds, the ESF plot's most work
     const int zoom = static_cast<int>(state.range(0));
     const wxSize size(794 * zoom / 100, 1123 * zoom / 100);
     wxBitmap bitmap(size);
     wxMemoryDC dc(bitmap);
-    CPrintOut printout(g_chart.get());
+    CPrintOut printout(&chart);
     printout.SetDC(&dc);
     printout.SetPPIScreen(96, 96);
     printout.SetPPIPrinter(600, 600);
@@ -50,43 +67,14 @@ void PreviewPage(benchmark::State& state)
         dc.Clear();
         printout.OnPrintPage(1);
     }
-    state.SetLabel(wxString::Format("%dx%d, %d ROI", size.x, size.y, g_chart->GetROINumber()).utf8_string());
+    state.SetLabel(wxString::Format("%dx%d, %d ROI", size.x, size.y, chart.GetROINumber()).utf8_string());
 }
 
 BENCHMARK(PreviewPage)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
-
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "the windowing toolkit did not start (is DISPLAY set?)\n");
-        return 1;
-    }
-    wxLog::SetLogLevel(wxLOG_Info); // debug traces dropped, as at the program's start-up
-    AddImageHandlers();
-    {
-        const wxImage chart = testsupport::ToWxImage(RenderSquareGrid(6000, 4000, 6, 4, 400.0));
-        std::vector<ROIData> rois;
-        DetectAndMeasureROIs(chart, rois, 0.0, nullptr, nullptr);
-        if (rois.empty())
-        {
-            std::fprintf(stderr, "the chart gave no ROI\n");
-            return 1;
-        }
-        g_chart = std::make_unique<CImageDocument>();
-        g_chart->m_file_name = "chart.png";
-        g_chart->SetImage(std::make_unique<wxImage>(chart));
-        g_chart->SetROIArray(rois);
-    }
-    CPlotBar::show_lsf = true; // both curve kinds, the ESF plot's most work
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_chart.reset();
-    wxEntryCleanup();
-    return 0;
+    return RunBenchmarksOnDisplay(argc, argv);
 }
