@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/korvex_application.h"
 #include "platform/named_lock.h"
+#include "platform/tuned_restart.h"
 
 #include <wx/log.h>
 
@@ -23,6 +24,7 @@ wxAppConsole* CreateBatchApplication()
 
 int main(int argc, char** argv)
 {
+    RestartTuned(argv);
     // Debug assertions report nothing at run time and debug traces are dropped.
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);

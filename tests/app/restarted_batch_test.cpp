@@ -1,0 +1,177 @@
+// The program restarts itself at every start with huge pages for its large blocks and sleeping
+// OpenMP threads: batch runs see those settings and write what a plain start writes.
+#include "document/image_loader.h"
+#include "support/program_run.h"
+#include "support/scratch_folder.h"
+#include "support/synthetic_edge.h"
+#include "support/test_image_file.h"
+
+#include <gtest/gtest.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+using testsupport::ReadBytes;
+using Args = std::vector<std::string>;
+
+// The variables the start-up adds, and the marker of a restarted process. Set by the marker,
+// a start runs plainly.
+const Args kStartVariables = {"GLIBC_TUNABLES", "OMP_WAIT_POLICY", "GOMP_SPINCOUNT", "VELTRANE_RESTARTED"};
+const char kPlainStart[] = "VELTRANE_RESTARTED=1";
+
+class RestartedBatchTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        wxInitialize();
+        AddImageHandlers();
+    }
+    static void TearDownTestSuite() { wxUninitialize(); }
+
+    // Light right of an edge tilted by 5 degrees, blurred by 2 pixels.
+    RestartedBatchTest() : m_config(m_folder.Path("config")), m_log(m_folder.Path("log.txt"))
+    {
+        testsupport::EdgeSpec spec;
+        spec.width = 200;
+        spec.height = 240;
+        spec.angle_deg = 5.0;
+        spec.sigma = 2.0;
+        m_image = testsupport::SaveTestImage(testsupport::MakeSlantedEdge(spec), m_folder, "edge.png").utf8_string();
+    }
+
+    // The program's environment: no display, a settings folder of its own, none of the start
+    // variables, and the entries of set.
+    Args Environment(const Args& set) const
+    {
+        Args environment = {"XDG_CONFIG_HOME=" + m_config};
+        environment.insert(environment.end(), set.begin(), set.end());
+        return environment;
+    }
+    Args Unset() const
+    {
+        Args unset = kStartVariables;
+        unset.insert(unset.end(), {"DISPLAY", "WAYLAND_DISPLAY"});
+        return unset;
+    }
+
+    // What a run leaves: its exit code, its output and its record, the log then removed.
+    struct Outcome
+    {
+        int exit_code;
+        std::string output;
+        std::string record;
+    };
+    Outcome Run(const Args& args, const Args& set)
+    {
+        const testsupport::ProgramRun run = testsupport::RunProgram(VELTRANE_EXECUTABLE, args, Environment(set), Unset());
+        Outcome outcome{run.exit_code, run.output, ReadBytes(m_log)};
+        std::filesystem::remove(m_log);
+        return outcome;
+    }
+
+    testsupport::ScratchFolder m_folder;
+    std::string m_config;
+    std::string m_log;
+    std::string m_image;
+};
+
+TEST_F(RestartedBatchTest, EveryCommandWritesWhatAPlainStartWrites)
+{
+    const std::vector<Args> cases = {
+        {"mtf50", m_image, "70", "90", "129", "149", m_log},
+        {"mtf", "33.3", m_image, "g", "70", "90", "129", "149", m_log},
+        {"mtff", "0.25", m_image, "70", "90", "129", "149", m_log},
+        {"mtfall", m_image, "70", "90", "129", "149", m_log},
+        {"lsfall", m_image, "70", "90", "129", "149", m_log},
+        {"esfall", m_image, "70", "90", "129", "149", m_log},
+        {"mtf", "50", m_image, "rg", "70", "90", "129", "149", m_log}, // unknown channels: no result line
+        {"mtf50", m_image, "0", "0", "39", "39", m_log},               // no edge: the message, exit code 255
+        {"mtf50", m_folder.Path("missing.png"), "70", "90", "129", "149", m_log}, // nothing written, 255
+        {"mtf50", m_image, "70", "90", "129", m_log},                  // malformed: nothing written, 255
+        {"--help"},                                                   // the usage, 255
+    };
+    // Set by the user, the settings need no restart: the same again.
+    const Args users_settings = {"GLIBC_TUNABLES=glibc.malloc.hugetlb=1", "OMP_WAIT_POLICY=passive"};
+    for (const Args& args : cases)
+    {
+        const Outcome plain = Run(args, {kPlainStart});
+        for (const Outcome& tuned : {Run(args, {}), Run(args, users_settings)})
+        {
+            EXPECT_EQ(tuned.exit_code, plain.exit_code) << args[0] << " " << args.back();
+            EXPECT_EQ(tuned.output, plain.output) << args[0] << " " << args.back();
+            EXPECT_EQ(tuned.record, plain.record) << args[0] << " " << args.back();
+        }
+    }
+}
+
+// Opens the named pipe for writing once a reader has opened it; -1 after a minute without one.
+int OpenWhenRead(const std::string& pipe_path)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        const int writer = open(pipe_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0)
+        {
+            fcntl(writer, F_SETFL, 0);
+            return writer;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return -1;
+}
+
+TEST_F(RestartedBatchTest, TheMeasuringRunSeesTheSettingsAndTheSameCommandLine)
+{
+    // The image comes through a named pipe, which the program opens only once it has started
+    // again: while it waits for the bytes, its environment and command line are the ones it
+    // measures with.
+    std::filesystem::create_directory(m_folder.Path("piped"));
+    const std::string pipe_path = m_folder.Path("piped/edge.png");
+    ASSERT_EQ(mkfifo(pipe_path.c_str(), 0600), 0);
+    const Args args = {"mtf50", pipe_path, "70", "90", "129", "149", m_log};
+    const testsupport::RunningProgram running =
+        testsupport::StartProgram(VELTRANE_EXECUTABLE, args, Environment({}), Unset());
+    const int writer = OpenWhenRead(pipe_path);
+    const std::string process = "/proc/" + std::to_string(running.pid);
+    const std::string environment = '\0' + ReadBytes(process + "/environ");
+    const std::string command_line = ReadBytes(process + "/cmdline");
+    if (writer >= 0)
+    {
+        const std::string png = ReadBytes(m_image);
+        // A reader that stops early must not end the test by a signal.
+        const auto previous = std::signal(SIGPIPE, SIG_IGN);
+        EXPECT_EQ(write(writer, png.data(), png.size()), static_cast<ssize_t>(png.size()));
+        std::signal(SIGPIPE, previous);
+        close(writer);
+    }
+    const testsupport::ProgramRun run = testsupport::FinishProgram(running);
+    ASSERT_GE(writer, 0) << "the program never opened the image: " << run.output;
+
+    // Entries of the environment and arguments each end with a zero byte.
+    EXPECT_NE(environment.find(std::string("\0GLIBC_TUNABLES=glibc.malloc.hugetlb=1\0", 39)), std::string::npos);
+    EXPECT_NE(environment.find(std::string("\0OMP_WAIT_POLICY=passive\0", 25)), std::string::npos);
+    std::string expected_line = std::string(VELTRANE_EXECUTABLE) + '\0';
+    for (const std::string& arg : args)
+        expected_line += arg + '\0';
+    EXPECT_EQ(command_line, expected_line);
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    const std::string record = ReadBytes(m_log);
+    std::filesystem::remove(m_log);
+    EXPECT_EQ(record, Run({"mtf50", m_image, "70", "90", "129", "149", m_log}, {kPlainStart}).record);
+}
+
+} // namespace
