@@ -1,6 +1,7 @@
 // The program restarts itself at every start with huge pages for its large blocks and sleeping
 // OpenMP threads: batch runs see those settings and write what a plain start writes.
 #include "document/image_loader.h"
+#include "platform/tuned_restart.h"
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
 #include "support/synthetic_edge.h"
@@ -26,10 +27,8 @@ namespace
 using testsupport::ReadBytes;
 using Args = std::vector<std::string>;
 
-// The variables the start-up adds, and the marker of a restarted process. Set by the marker,
-// a start runs plainly.
-const Args kStartVariables = {"GLIBC_TUNABLES", "OMP_WAIT_POLICY", "GOMP_SPINCOUNT", "VELTRANE_RESTARTED"};
-const char kPlainStart[] = "VELTRANE_RESTARTED=1";
+// With the marker of a restarted process, a start runs plainly.
+const std::string kPlainStart = std::string(kRestartMarker) + "=1";
 
 class RestartedBatchTest : public ::testing::Test
 {
@@ -52,18 +51,18 @@ protected:
         m_image = testsupport::SaveTestImage(testsupport::MakeSlantedEdge(spec), m_folder, "edge.png").utf8_string();
     }
 
-    // The program's environment: no display, a settings folder of its own, none of the start
-    // variables, and the entries of set.
+    // The program's environment: a settings folder of its own and the entries of set.
     Args Environment(const Args& set) const
     {
         Args environment = {"XDG_CONFIG_HOME=" + m_config};
         environment.insert(environment.end(), set.begin(), set.end());
         return environment;
     }
-    Args Unset() const
+    // No display, and none of the start-up's variables but those a test sets.
+    static Args Unset()
     {
-        Args unset = kStartVariables;
-        unset.insert(unset.end(), {"DISPLAY", "WAYLAND_DISPLAY"});
+        Args unset = SettingVariables();
+        unset.insert(unset.end(), {kRestartMarker, "DISPLAY", "WAYLAND_DISPLAY"});
         return unset;
     }
 

@@ -89,12 +89,17 @@ std::string FromHex(const std::string& hex)
 }
 
 // The variables the restart looks at, kept out of every run unless a test sets them.
-const Entries kStartVariables = {"GLIBC_TUNABLES", "OMP_WAIT_POLICY", "GOMP_SPINCOUNT", "VELTRANE_RESTARTED"};
+Entries StartVariables()
+{
+    Entries names = SettingVariables();
+    names.push_back(kRestartMarker);
+    return names;
+}
 
 // The probe reads its standard input to the end: always give it one.
 ProbeReport RunProbe(const Entries& arguments, const Entries& set = {}, const std::string& input = "")
 {
-    const testsupport::ProgramRun run = testsupport::RunProgram(RESTART_PROBE, arguments, set, kStartVariables, input);
+    const testsupport::ProgramRun run = testsupport::RunProgram(RESTART_PROBE, arguments, set, StartVariables(), input);
     ProbeReport report;
     report.exit_code = run.exit_code;
     std::istringstream lines(run.output);
@@ -126,7 +131,7 @@ std::string NameOf(const std::string& entry)
 // set, with the entries of set; then the entries of added. Sorted.
 Entries GivenEnvironment(const Entries& set, const Entries& added = {})
 {
-    Entries taken_out = kStartVariables;
+    Entries taken_out = StartVariables();
     for (const std::string& entry : set)
         taken_out.push_back(NameOf(entry));
     Entries entries;
