@@ -35,8 +35,9 @@ endfunction()
 # Adds one GoogleTest program made of every .cpp file in the calling folder, linked
 # with the libraries that follow; a folder without tests yet adds nothing. Tests are
 # listed when CTest runs, so programs that start the GUI toolkit only ever run under
-# the test display. Programs marked GUI run without leak detection (the toolkit
-# keeps allocations until exit); all others fail on any leak.
+# the test display. Programs marked GUI get the GUI test main and helpers
+# (tests/support/gui) and run without leak detection (the toolkit keeps allocations
+# until exit); all others fail on any leak.
 function(veltrane_folder_tests target)
   cmake_parse_arguments(arg "GUI" "" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -46,11 +47,16 @@ function(veltrane_folder_tests target)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE veltrane_options GTest::gtest ${arg_UNPARSED_ARGUMENTS})
   if(arg_GUI)
+    target_link_libraries(${target} PRIVATE veltrane_test_gui)
     set(leaks 0)
+    # One GUI test at a time on the shared display: windows of two tests would cover each
+    # other's captures and take each other's keyboard focus.
+    set(display_lock RESOURCE_LOCK test_display)
   else()
     set(leaks 1)
+    set(display_lock)
   endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=${leaks}")
+                       PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=${leaks}" ${display_lock})
 endfunction()

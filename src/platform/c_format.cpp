@@ -1,5 +1,6 @@
 #include "platform/c_format.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <locale.h>
@@ -46,4 +47,16 @@ std::string FormatC(const char* format, ...)
     }
     va_end(args);
     return text;
+}
+
+std::string FormatFixedC(double value, int decimals)
+{
+    // to_chars writes as printf does in the C locale; a number too long for the buffer
+    // takes the slow way.
+    char buffer[128];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return FormatC("%.*f", decimals, value);
+    return std::string(buffer, result.ptr);
 }

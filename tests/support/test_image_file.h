@@ -12,6 +12,8 @@ namespace testsupport
 
 // A toolkit image with the same pixels.
 wxImage ToWxImage(const RGBImage& image);
+// The pixels of a toolkit image (without alpha), as the engine reads them.
+RGBImage FromWxImage(const wxImage& image);
 
 // Writes the image as folder/name, in the format its extension names (the image readers
 // must be registered); the path. A failure is a test failure.

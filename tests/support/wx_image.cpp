@@ -12,4 +12,14 @@ wxImage ToWxImage(const RGBImage& image)
     return out;
 }
 
+RGBImage FromWxImage(const wxImage& image)
+{
+    RGBImage out;
+    out.width = image.GetWidth();
+    out.height = image.GetHeight();
+    const unsigned char* data = image.GetData();
+    out.pixels.assign(data, data + static_cast<size_t>(out.width) * out.height * 3);
+    return out;
+}
+
 } // namespace testsupport

@@ -1,0 +1,254 @@
+// Paint times of the scrolled image window: a 6000 x 4000 image (24 megapixels, a camera's
+// photograph) in a 1280 x 1024 client area. Each repaint runs the window's paint handler
+// synchronously and waits until the X server has the pixels. It needs a display with room for
+// the window; from a Release build:
+//   xvfb-run -a -s "-screen 0 1600x1280x24" taskset -c 2 ./build/bench/paint_bench
+#include "view/scrolled_image_window.h"
+#include "view/zoom_steps.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <iostream>
+
+namespace
+{
+
+constexpr int kImageWidth = 6000;
+constexpr int kImageHeight = 4000;
+const wxSize kClientSize(1280, 1024);
+
+// Smooth gradients with a fine texture, so that neither the conversion nor the copies meet
+// long runs of equal pixels.
+wxImage PhotographSizedImage()
+{
+    wxImage image(kImageWidth, kImageHeight, false);
+    unsigned char* pixel = image.GetData();
+    for (int y = 0; y < kImageHeight; ++y)
+        for (int x = 0; x < kImageWidth; ++x)
+        {
+            *pixel++ = static_cast<unsigned char>(x * 255 / kImageWidth ^ (y & 7));
+            *pixel++ = static_cast<unsigned char>(y * 255 / kImageHeight ^ (x & 7));
+            *pixel++ = static_cast<unsigned char>((x + y) & 0xff);
+        }
+    return image;
+}
+
+// The frame with the window, sized so that the client area is 1280 x 1024 beside the scroll
+// bars, and the image set at 1:1.
+class PaintScene
+{
+public:
+    PaintScene()
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "paint bench", wxPoint(0, 0), kClientSize + wxSize(100, 100));
+        m_window = new CScrolledImageWindow(m_frame, kClientSize);
+        m_window->SetScrollRate(1, 1);
+        // Shown at every zoom, so that the client area keeps its size when the image gets small.
+        m_window->ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
+        m_window->SetImage(PhotographSizedImage());
+        m_frame->Show();
+        // The window manager answers each resize in its own time; the scroll bars take room.
+        for (int round = 0; round < 200 && !HasTheClientSize(); ++round)
+        {
+            const wxSize client = m_window->GetClientSize();
+            const wxSize frame_client = m_frame->GetClientSize();
+            m_frame->SetClientSize(frame_client + kClientSize - client);
+            for (int wait = 0; wait < 10; ++wait)
+            {
+                wxMilliSleep(5);
+                Settle();
+            }
+        }
+        if (!HasTheClientSize())
+            std::cerr << "client area " << m_window->GetClientSize().x << " x " << m_window->GetClientSize().y << "\n";
+    }
+
+    CScrolledImageWindow& Window() { return *m_window; }
+    bool HasTheClientSize() const { return m_window->GetClientSize() == kClientSize; }
+
+    // Runs what is queued, without waiting.
+    static void Settle()
+    {
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        for (int round = 0; round < 50 && (loop->Pending() || wxTheApp->HasPendingEvents()); ++round)
+        {
+            while (loop->Pending())
+                loop->Dispatch();
+            wxTheApp->ProcessPendingEvents();
+        }
+    }
+
+    // Paints what is invalid now and waits for the X server: reading a pixel back is a round
+    // trip, answered after every drawing request sent before it.
+    void PaintNow()
+    {
+        m_window->Update();
+        wxClientDC dc(m_window);
+        wxColour colour;
+        dc.GetPixel(0, 0, &colour);
+        benchmark::DoNotOptimize(colour);
+    }
+
+    // Sets a zoom step as the image view does: factor, virtual size and scroll offset change
+    // together while zooming, with the same image point in the middle before and after.
+    void SetZoom(unsigned step)
+    {
+        CScrolledImageWindow& window = *m_window;
+        const double s = window.m_scale;
+        const wxPoint top_left = window.CalcUnscrolledPosition(wxPoint(0, 0));
+        const wxPoint bottom_right = window.CalcUnscrolledPosition(wxPoint(kClientSize.x, kClientSize.y));
+        const double centre_x = (bottom_right.x / s + top_left.x / s) * 0.5;
+        const double centre_y = (bottom_right.y / s + top_left.y / s) * 0.5;
+        window.m_zooming = true;
+        window.m_scale = g_zoom_steps[step];
+        window.SetVirtualSize(int(kImageWidth * window.m_scale), int(kImageHeight * window.m_scale));
+        window.m_zooming = false;
+        window.CenterOn(centre_x, centre_y);
+        window.Refresh(false);
+    }
+
+private:
+    wxFrame* m_frame = nullptr;
+    CScrolledImageWindow* m_window = nullptr;
+};
+
+PaintScene& Scene()
+{
+    static PaintScene scene;
+    return scene;
+}
+
+bool Ready(benchmark::State& state)
+{
+    if (Scene().HasTheClientSize())
+        return true;
+    state.SkipWithError("the display is too small for a 1280 x 1024 client area");
+    return false;
+}
+
+// A full repaint at zoom step state.range(0), centred on the image.
+void BM_FullRepaint(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    PaintScene& scene = Scene();
+    scene.SetZoom(unsigned(state.range(0)));
+    scene.Window().CenterOn(kImageWidth / 2.0, kImageHeight / 2.0);
+    scene.PaintNow();
+    for (auto _ : state)
+    {
+        scene.Window().Refresh(false);
+        scene.PaintNow();
+    }
+    state.SetLabel("zoom " + std::to_string(g_zoom_steps[state.range(0)]));
+}
+
+// Scrolling by one pixel at 1:1, to and fro: the window moves its contents and paints the
+// uncovered column.
+void BM_ScrollOnePixel(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    PaintScene& scene = Scene();
+    scene.SetZoom(___GetNearScaleNum(1.0));
+    scene.Window().CenterOn(kImageWidth / 2.0, kImageHeight / 2.0);
+    scene.PaintNow();
+    const wxPoint start = scene.Window().GetViewStart();
+    int step = 1;
+    for (auto _ : state)
+    {
+        scene.Window().Scroll(start.x + step, start.y);
+        scene.PaintNow();
+        step = 1 - step;
+    }
+}
+
+// The floor under every figure here: repainting a single pixel, with the paint event and the
+// round trip to the X server.
+void BM_RepaintOnePixel(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    PaintScene& scene = Scene();
+    scene.SetZoom(___GetNearScaleNum(1.0));
+    scene.PaintNow();
+    for (auto _ : state)
+    {
+        scene.Window().RefreshRect(wxRect(0, 0, 1, 1), false);
+        scene.PaintNow();
+    }
+}
+
+// One zoom step in and out again around 1:1 (1.0 and 1.5), each with its full repaint.
+void BM_ZoomStep(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    PaintScene& scene = Scene();
+    const unsigned one = ___GetNearScaleNum(1.0);
+    scene.SetZoom(one);
+    scene.Window().CenterOn(kImageWidth / 2.0, kImageHeight / 2.0);
+    scene.PaintNow();
+    unsigned next = one + 1;
+    for (auto _ : state)
+    {
+        scene.SetZoom(next);
+        scene.PaintNow();
+        next = next == one ? one + 1 : one;
+    }
+}
+
+// A new image of the same size: converted for the screen once, then painted at 1:1.
+void BM_NewImage(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    PaintScene& scene = Scene();
+    scene.SetZoom(___GetNearScaleNum(1.0));
+    const wxImage image = scene.Window().m_image;
+    for (auto _ : state)
+    {
+        scene.Window().SetImage(image);
+        scene.PaintNow();
+    }
+}
+
+// The smallest step this image may take (0.01, 60 x 40 pixels), the ones around 1:1 and the
+// largest (50).
+BENCHMARK(BM_FullRepaint)->Arg(0)->Arg(5)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Arg(13)->Arg(16)->Arg(22)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollOnePixel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintOnePixel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewImage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+    {
+        std::cerr << "The windowing toolkit did not start (is DISPLAY set?)\n";
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    // As in the program: no assertion dialog that would stop an unattended run.
+    wxSetAssertHandler(nullptr);
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activation(&loop);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}

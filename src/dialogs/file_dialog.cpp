@@ -1,0 +1,45 @@
+#include "dialogs/file_dialog.h"
+
+#include <wx/filedlg.h>
+
+namespace
+{
+
+FileDialogAnswer ShowToolkitFileDialog(const FileDialogRequest& request)
+{
+    wxFileDialog dialog(request.parent, request.message, request.default_dir, request.default_file,
+                        request.wildcard, request.style);
+    FileDialogAnswer answer;
+    if (dialog.ShowModal() != wxID_OK)
+        return answer;
+    if (request.style & wxFD_MULTIPLE)
+        dialog.GetPaths(answer.paths);
+    else if (!dialog.GetPath().empty())
+        answer.paths.Add(dialog.GetPath());
+    answer.filter_index = dialog.GetFilterIndex();
+    return answer;
+}
+
+FileDialogFunction& Replacement()
+{
+    static FileDialogFunction replacement;
+    return replacement;
+}
+
+} // namespace
+
+FileDialogAnswer ShowFileDialog(wxWindow* parent, const wxString& message, const wxString& default_dir,
+                                const wxString& default_file, const wxString& wildcard, long style)
+{
+    const FileDialogRequest request{parent, message, default_dir, default_file, wildcard, style};
+    if (Replacement())
+        return Replacement()(request);
+    return ShowToolkitFileDialog(request);
+}
+
+FileDialogFunction SetFileDialogFunction(FileDialogFunction function)
+{
+    FileDialogFunction previous = Replacement();
+    Replacement() = std::move(function);
+    return previous;
+}

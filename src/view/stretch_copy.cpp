@@ -1,0 +1,41 @@
+#include "view/stretch_copy.h"
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+bool AreaAverageCopy(wxDC& dst, wxDC& src, const wxRect& dst_rect, const wxRect& src_rect)
+{
+    const wxBitmap part = src.GetAsBitmap(&src_rect);
+    if (!part.IsOk())
+        return false;
+    // Averaged to the target's size in device pixels, so that a user scale on the target does
+    // not stretch the result a second time.
+    const int width = std::abs(dst.LogicalToDeviceXRel(dst_rect.width));
+    const int height = std::abs(dst.LogicalToDeviceYRel(dst_rect.height));
+    if (width <= 0 || height <= 0)
+        return false;
+    wxBitmap averaged(part.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_BOX_AVERAGE));
+    wxMemoryDC averaged_dc;
+    averaged_dc.SelectObjectAsSource(averaged);
+    return dst.StretchBlit(dst_rect.x, dst_rect.y, dst_rect.width, dst_rect.height, &averaged_dc, 0, 0, width, height,
+                           wxCOPY);
+}
+
+} // namespace
+
+bool StretchCopy(wxDC& dst, wxDC& src, const wxRect& dst_rect, const wxRect& src_rect, bool halftone)
+{
+    if (dst_rect.width <= 0 || dst_rect.height <= 0 || src_rect.width <= 0 || src_rect.height <= 0)
+        return false;
+    if (halftone)
+        return AreaAverageCopy(dst, src, dst_rect, src_rect);
+    return dst.StretchBlit(dst_rect.x, dst_rect.y, dst_rect.width, dst_rect.height, &src, src_rect.x, src_rect.y,
+                           src_rect.width, src_rect.height, wxCOPY);
+}

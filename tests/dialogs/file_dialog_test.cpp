@@ -1,0 +1,64 @@
+#include "dialogs/file_dialog.h"
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/testing.h>
+
+namespace
+{
+
+FileDialogAnswer Answer(std::initializer_list<const char*> paths, int filter_index)
+{
+    FileDialogAnswer answer;
+    for (const char* path : paths)
+        answer.paths.Add(path);
+    answer.filter_index = filter_index;
+    return answer;
+}
+
+TEST(FileDialog, AReplacementSeesTheRequestAndItsAnswerIsReturned)
+{
+    FileDialogRequest seen;
+    CFileDialogReplacement replacement([&seen](const FileDialogRequest& request) {
+        seen = request;
+        return Answer({"/tmp/a.png", "/tmp/b.jpg"}, 2);
+    });
+    const FileDialogAnswer answer = ShowFileDialog(nullptr, "Open images", "/tmp", "a.png", "PNG|*.png|JPEG|*.jpg",
+                                                   wxFD_OPEN | wxFD_MULTIPLE);
+    EXPECT_EQ(seen.message, "Open images");
+    EXPECT_EQ(seen.default_dir, "/tmp");
+    EXPECT_EQ(seen.default_file, "a.png");
+    EXPECT_EQ(seen.wildcard, "PNG|*.png|JPEG|*.jpg");
+    EXPECT_EQ(seen.style, wxFD_OPEN | wxFD_MULTIPLE);
+    ASSERT_EQ(answer.paths.size(), 2u);
+    EXPECT_EQ(answer.paths[1], "/tmp/b.jpg");
+    EXPECT_EQ(answer.filter_index, 2);
+    EXPECT_FALSE(answer.Cancelled());
+}
+
+TEST(FileDialog, NestedReplacementsPutBackWhatAnsweredBefore)
+{
+    CFileDialogReplacement outer([](const FileDialogRequest&) { return Answer({"/outer"}, 0); });
+    {
+        CFileDialogReplacement inner([](const FileDialogRequest&) { return FileDialogAnswer(); });
+        EXPECT_TRUE(ShowFileDialog(nullptr, "", "", "", "", wxFD_SAVE).Cancelled());
+    }
+    const FileDialogAnswer answer = ShowFileDialog(nullptr, "", "", "", "", wxFD_SAVE);
+    ASSERT_EQ(answer.paths.size(), 1u);
+    EXPECT_EQ(answer.paths[0], "/outer");
+}
+
+// Without a replacement the toolkit's dialog runs; the toolkit's test hook answers it, and
+// an answer without a path counts as cancelled.
+TEST(FileDialog, WithoutAReplacementTheToolkitDialogRuns)
+{
+    {
+        CFileDialogReplacement gone([](const FileDialogRequest&) { return Answer({"/never"}, 0); });
+    }
+    FileDialogAnswer answer = Answer({"/untouched"}, 0);
+    wxTEST_DIALOG(answer = ShowFileDialog(nullptr, "Save", "", "", "*.txt", wxFD_SAVE),
+                  wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+    EXPECT_TRUE(answer.Cancelled());
+}
+
+} // namespace
