@@ -24,6 +24,7 @@ wxAppConsole* CreateBatchApplication()
 
 int main(int argc, char** argv)
 {
+    // Before anything else: the restart keeps nothing of this process but its arguments and files.
     RestartTuned(argv);
     // Debug assertions report nothing at run time and debug traces are dropped.
     wxSetAssertHandler(nullptr);
