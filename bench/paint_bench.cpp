@@ -3,16 +3,12 @@
 // synchronously and waits until the X server has the pixels. It needs a display with room for
 // the window; from a Release build:
 //   xvfb-run -a -s "-screen 0 1600x1280x24" taskset -c 2 ./build/bench/paint_bench
+#include "display_bench.h"
 #include "view/scrolled_image_window.h"
 #include "view/zoom_steps.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/dcclient.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <iostream>
@@ -63,7 +59,7 @@ public:
             for (int wait = 0; wait < 10; ++wait)
             {
                 wxMilliSleep(5);
-                Settle();
+                SettleEvents();
             }
         }
         if (!HasTheClientSize())
@@ -73,27 +69,12 @@ public:
     CScrolledImageWindow& Window() { return *m_window; }
     bool HasTheClientSize() const { return m_window->GetClientSize() == kClientSize; }
 
-    // Runs what is queued, without waiting.
-    static void Settle()
-    {
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        for (int round = 0; round < 50 && (loop->Pending() || wxTheApp->HasPendingEvents()); ++round)
-        {
-            while (loop->Pending())
-                loop->Dispatch();
-            wxTheApp->ProcessPendingEvents();
-        }
-    }
 
-    // Paints what is invalid now and waits for the X server: reading a pixel back is a round
-    // trip, answered after every drawing request sent before it.
+    // Paints what is invalid now and waits for the X server.
     void PaintNow()
     {
         m_window->Update();
-        wxClientDC dc(m_window);
-        wxColour colour;
-        dc.GetPixel(0, 0, &colour);
-        benchmark::DoNotOptimize(colour);
+        WaitForDisplay(*m_window);
     }
 
     // Sets a zoom step as the image view does: factor, virtual size and scroll offset change
@@ -233,22 +214,5 @@ BENCHMARK(BM_NewImage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::cerr << "The windowing toolkit did not start (is DISPLAY set?)\n";
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    // As in the program: no assertion dialog that would stop an unattended run.
-    wxSetAssertHandler(nullptr);
-    {
-        wxGUIEventLoop loop;
-        wxEventLoopActivator activation(&loop);
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return RunBenchmarksOnDisplay(argc, argv);
 }

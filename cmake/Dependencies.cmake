@@ -4,8 +4,11 @@ find_package(PkgConfig REQUIRED)
 find_package(OpenMP REQUIRED)
 find_package(Boost REQUIRED)
 find_package(Threads REQUIRED)
+find_package(JPEG REQUIRED)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+# The plots read the pixels of their supersampled drawing where the toolkit's cairo context keeps them.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 
 # CMake's FindwxWidgets makes no imported target; wrap each component set in an
 # INTERFACE target so that libraries can link it like any other.

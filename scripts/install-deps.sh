@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libtinyxml-dev libboost-dev
+  libwxgtk3.2-dev libcairo2-dev libtinyxml-dev libboost-dev libjpeg-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth openbox xdotool fonts-dejavu-core libxml2-utils ffmpeg

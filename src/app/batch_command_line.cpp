@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 namespace
@@ -17,6 +18,17 @@ const NamedCommand kCommands[] = {
     {"mtf", BatchCommand::MTF},       {"mtff", BatchCommand::MTFF},     {"mtf50", BatchCommand::MTF50},
     {"mtfall", BatchCommand::MTFAll}, {"lsfall", BatchCommand::LSFAll}, {"esfall", BatchCommand::ESFAll},
 };
+
+// A level or frequency: the whole text a finite number in C notation ("nan" and "inf" are
+// numbers to the conversion, but no level and no frequency).
+bool ParseNumber(const wxString& text, double& number)
+{
+    double value = 0;
+    if (!text.ToCDouble(&value) || !std::isfinite(value))
+        return false;
+    number = value;
+    return true;
+}
 
 bool ParseCorner(const wxString& text, int& corner)
 {
@@ -74,7 +86,7 @@ std::optional<BatchRequest> ParseBatchCommandLine(const std::vector<wxString>& p
     size_t corners = 0;
     if (*command == BatchCommand::MTF || *command == BatchCommand::MTFF)
     {
-        if ((n != 8 && n != 9) || !parameters[1].ToCDouble(&request.number))
+        if ((n != 8 && n != 9) || !ParseNumber(parameters[1], request.number))
             return std::nullopt;
         request.image_path = parameters[2];
         if (n == 9)

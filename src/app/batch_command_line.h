@@ -39,6 +39,6 @@ struct BatchRequest
 };
 
 // The request that the positional parameters of a batch command line make, or none when
-// they are malformed: a wrong count, a level or frequency that is not a number, a corner
+// they are malformed: a wrong count, a level or frequency that is not a finite number, a corner
 // that is not a whole 32-bit number, or channels other than the five known ones.
 std::optional<BatchRequest> ParseBatchCommandLine(const std::vector<wxString>& parameters);

@@ -3,11 +3,11 @@
 #include "engine/chromatic_data.h"
 #include "engine/color_convert.h"
 #include "engine/edge_global_data.h"
-#include "engine/frequency_bin.h"
 #include "platform/c_format.h"
 
 #include <wx/filename.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -38,6 +38,14 @@ Channels ChannelsOf(const wxString& channels)
     if (channels == "y")
         return {"y", {&g_icolor_y}};
     return {"r,g,b,y", {&g_icolor_r, &g_icolor_g, &g_icolor_b, &g_icolor_y}};
+}
+
+// The MTF sample of a frequency: bin trunc((n - 1) x frequency), and the last bin for any
+// bin that lies outside the curve, below it as well as beyond.
+unsigned BatchFrequencyBin(double frequency, unsigned n)
+{
+    const double bin = std::trunc((n - 1.0) * frequency);
+    return bin >= 0.0 && bin < n ? static_cast<unsigned>(bin) : n - 1;
 }
 
 // One value as "%.3f", several as "(%.3f, %.3f, ...)"; each is held as a float first.
@@ -71,7 +79,7 @@ std::string BatchResultLine(const BatchRequest& request, const CChromaticData& c
     std::string label;
     if (request.command == BatchCommand::MTFF)
     {
-        const RGBTriple& sample = curves.m_mtf[FrequencyBin(request.number, curves.m_count)];
+        const RGBTriple& sample = curves.m_mtf[BatchFrequencyBin(request.number, curves.m_count)];
         for (const icolor_convert* selector : channels.selectors)
             values.push_back(static_cast<float>(100.0 * selector->FromTriple(&sample)));
         label = "MTF at " + FrequencyText(request.number);

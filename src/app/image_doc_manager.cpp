@@ -2,8 +2,18 @@
 
 #include "document/document_host.h"
 #include "document/image_document.h"
+#include "resources/command_ids.h"
 
 wxString g_workspace_path;
+
+wxBEGIN_EVENT_TABLE(CImageDocManager, wxDocManager)
+    EVT_MENU(wxID_OPEN, CImageDocManager::OnOpen)
+    EVT_MENU(wxID_SAVEAS, CImageDocManager::OnSaveAs)
+    EVT_MENU(wxID_SAVE, CImageDocManager::OnSave)
+    EVT_MENU(ID_OPEN_WITH_SAME_ROI, CImageDocManager::OnOpenWithSameROI)
+    EVT_MENU(ID_OPEN_WITH_AUTO_ROI, CImageDocManager::OnOpenWithAutoROI)
+    EVT_UPDATE_UI(wxID_SAVE, CImageDocManager::OnUpdateSave)
+wxEND_EVENT_TABLE()
 
 CImageDocument* CImageDocManager::OpenImageDocument(const wxString& path)
 {
@@ -18,4 +28,11 @@ bool CImageDocManager::ContinueWithoutImage(const wxString& path)
     return GetDocumentHost().ShowMessage(
                wxString::Format("File %s is not found or format is unknown. Continue?", path), "Error",
                wxYES_NO | wxICON_ERROR | wxCENTRE) == wxYES;
+}
+
+void OpenFilesSilently(wxDocManager& manager, const wxArrayString& paths)
+{
+    for (const wxString& path : paths)
+        if (!path.empty())
+            manager.CreateDocument(path, wxDOC_SILENT);
 }

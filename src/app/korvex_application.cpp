@@ -1,24 +1,52 @@
 #include "app/korvex_application.h"
 
+#include "app/application_icon.h"
+#include "app/blank_view.h"
 #include "app/command_line.h"
+#include "app/image_doc_manager.h"
+#include "app/image_document_templates.h"
+#include "app/main_frame.h"
+#include "app/main_window.h"
+#include "app/settings_store.h"
 #include "app/start_up.h"
+#include "resources/embedded_resources.h"
+#include "view/cursor.h"
 
-#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/xrc/xmlres.h>
+
+wxString g_exe_dir;
 
 bool CKorvexApplication::OnInit()
 {
     PrepareStartUp();
     if (!wxApp::OnInit())
         return false;
-    // Until the main window arrives the program only says how it is called.
-    wxCmdLineParser usage(argc, argv);
-    DeclareCommandLine(usage);
-    usage.Usage();
+    g_exe_dir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+
+    wxXmlResource::Get()->InitAllHandlers();
+    RegisterEmbeddedResources();
+    LoadCursors();
+
+    mp_docManager = new CImageDocManager(0, true);
+    AddImageDocumentTemplates(*mp_docManager, wxCLASSINFO(CBlankView));
+
+    CMainFrame* frame = OpenMainWindow(*mp_docManager);
+
+    OpenFilesSilently(*mp_docManager, m_files);
+    m_files.clear();
+    frame->SetIcons(ApplicationIcons());
+    SetTopWindow(frame);
     return true;
 }
 
-int CKorvexApplication::OnRun()
+int CKorvexApplication::OnExit()
 {
+    SaveSettings();
+    delete mp_docManager;
+    mp_docManager = nullptr;
+    wxApp::OnExit();
     return 0;
 }
 

@@ -7,6 +7,8 @@
 
 #include <wx/log.h>
 
+#include <cstdlib>
+
 wxIMPLEMENT_APP_NO_MAIN(CKorvexApplication);
 
 namespace
@@ -31,7 +33,13 @@ int main(int argc, char** argv)
     wxLog::SetLogLevel(wxLOG_Info);
     // Only a command line that opens the main window starts the windowing toolkit, so that
     // batch runs, help and command-line errors work without a display.
-    if (!OpensMainWindow(argc, argv))
+    if (OpensMainWindow(argc, argv))
+    {
+        // Scrollbars that take room, so that a window's client size excludes them and an
+        // image centres in what can be seen.
+        setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+    }
+    else
         wxApp::SetInitializerFunction(CreateBatchApplication);
     HoldNamedLock(kInstanceLockName);
     return wxEntry(argc, argv);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/calculations_settings_values.h"
+
 #include <wx/string.h>
 
 #include <optional>
@@ -42,12 +44,14 @@ struct CalculationsEntryError
     wxString message;
 };
 
-// Accepted ranges, bounds included. A sensor width of 0 would make every c/mm figure infinite.
+// Accepted ranges, bounds included: the settings' own, which a stored value must keep too,
+// except the scale, which a stored value may take from 1 to 100.
+using Settings = CCalculationsSettingsValues;
 constexpr int kScaleMin = 4, kScaleMax = 20;
-constexpr double kRadiusMin = 4.0, kRadiusMax = 500.0;
-constexpr double kGammaMin = 0.15, kGammaMax = 6.0;
-constexpr double kSensorWidthMin = 0.01, kSensorWidthMax = 1000000.0;
-constexpr int kDefaultMTFMin = 0, kDefaultMTFMax = 100;
+constexpr double kRadiusMin = Settings::kMinHammingR, kRadiusMax = Settings::kMaxHammingR;
+constexpr double kGammaMin = Settings::kMinGamma, kGammaMax = Settings::kMaxGamma;
+constexpr double kSensorWidthMin = Settings::kMinSensorWidth, kSensorWidthMax = Settings::kMaxSensorWidth;
+constexpr int kDefaultMTFMin = Settings::kMinDefaultMTF, kDefaultMTFMax = Settings::kMaxDefaultMTF;
 
 // Reads the texts into numbers as OK does: both whole numbers first, each only when its field
 // holds one; then the checks in field order, each real number stored as parsed before its range

@@ -49,7 +49,11 @@ void BuildFieldCurves(const CImageDocument& document, const std::vector<ROIData>
                       CFieldCurve* curve30_v)
 {
     if (rois.empty())
+    {
+        for (CFieldCurve* curve : {curve10, curve10_h, curve10_v, curve30, curve30_h, curve30_v})
+            FillFieldCurve(rois, *curve, 0.0); // no points: emptied
         return;
+    }
     const double pitch = document.GetSensorWidth() / rois.front().mp_edge->m_image_width; // mm per pixel
     const double f10 = 10 * pitch;
     const double f30 = 30 * pitch;

@@ -18,7 +18,8 @@ void FillFieldCurveHorizontalEdges(const std::vector<ROIData>& rois, CFieldCurve
 void FillFieldCurveVerticalEdges(const std::vector<ROIData>& rois, CFieldCurve& curve, double frequency);
 
 // Fills the six curves at 10 and 30 cycles per millimetre of the document's sensor, each
-// over all ROIs, the horizontal edges and the vertical edges. No ROIs: nothing changes.
+// over all ROIs, the horizontal edges and the vertical edges. A curve without points is
+// empty; with no ROIs all six are.
 void BuildFieldCurves(const CImageDocument& document, const std::vector<ROIData>& rois, CFieldCurve* curve10,
                       CFieldCurve* curve10_h, CFieldCurve* curve10_v, CFieldCurve* curve30, CFieldCurve* curve30_h,
                       CFieldCurve* curve30_v);

@@ -92,8 +92,8 @@ public:
     // Removes ROI index (0 .. count - 1). The current index stays where it was unless it
     // fell off the end, then it becomes the last; true when it moved. No sub-image is cut.
     bool EraseROIAt(int index);
-    // Removes every ROI. The mean ROI and the field curves are left as they were (nothing
-    // reads them without ROIs), and so is the current index, for a list that comes back.
+    // Removes every ROI and empties the field curves. The mean ROI is left as it was (nothing
+    // reads it without ROIs), and so is the current index, for a list that comes back.
     void EraseAllROIs();
     // Replaces the list unless the new one is empty, keeps the current index inside it and
     // cuts its sub-image.

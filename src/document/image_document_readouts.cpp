@@ -76,6 +76,9 @@ wxString CImageDocument::GetCAText(const std::shared_ptr<const CChromaticData>& 
         return wxString();
     const double a = curves->m_ca_area;
     const double H = GetPictureHeight();
+    // The mean ROI's edge record, all zero, has no distance to relate the CA to.
+    if (edge->m_center_dist_rel == 0)
+        return wxString::FromUTF8(FormatC("CA=%.2fpix (%.2f%%PH, N/A)", a, a / H * 100));
     return wxString::FromUTF8(FormatC("CA=%.2fpix (%.2f%%PH, %.2f%%fc)", a, a / H * 100, a / edge->m_center_dist_rel));
 }
 

@@ -1,6 +1,7 @@
 #include "document/image_document.h"
 
 #include "document/document_change.h"
+#include "document/field_curve_builder.h"
 
 #include <wx/log.h>
 
@@ -105,6 +106,8 @@ bool CImageDocument::EraseROIAt(int index)
 void CImageDocument::EraseAllROIs()
 {
     m_ROI_array.clear();
+    BuildFieldCurves(*this, m_ROI_array, &m_field_curve10, &m_field_curve10_h, &m_field_curve10_v, &m_field_curve30,
+                     &m_field_curve30_h, &m_field_curve30_v);
 }
 
 void CImageDocument::SetROIArray(const std::vector<ROIData>& list)

@@ -5,6 +5,8 @@
 #include "document/result_values.h"
 #include "engine/color_convert.h"
 
+#include <cstdint>
+
 namespace
 {
 
@@ -28,7 +30,16 @@ int32_t Third(int32_t centre, uint32_t size)
     return centre >= static_cast<int64_t>(2 * uint64_t{size} / 3) ? 1 : 0;
 }
 
-// The camera fields: zeros and "N/A" without an EXIF record.
+// The x of an exposure of 1/x s; 0 (unknown) for times without one, such as 2 s or 5/2 s,
+// and for an x beyond the field's 32 bits.
+int32_t ExposureDenominator(const ExifRational& exposure)
+{
+    if (!exposure.IsKnown() || exposure.numerator != 1 || exposure.denominator > INT32_MAX)
+        return 0;
+    return static_cast<int32_t>(exposure.denominator);
+}
+
+// The camera fields, zeros and "N/A" without an EXIF record, and the picture size.
 void FillCamera(const CExifData* exif, const wxSize& image_size, ResultRecord& out)
 {
     const CExifData none;
@@ -36,11 +47,12 @@ void FillCamera(const CExifData* exif, const wxSize& image_size, ResultRecord& o
     out.m_make = x.m_make ? x.m_make->utf8_string() : "N/A";
     out.m_model = x.m_model ? x.m_model->utf8_string() : "N/A";
     out.m_f_number = x.m_f_number.IsKnown() ? x.m_f_number.Quotient() : 0;
-    out.m_exposure_den = x.m_exposure_time.IsKnown() ? static_cast<int32_t>(x.m_exposure_time.denominator) : 0;
+    out.m_exposure_den = ExposureDenominator(x.m_exposure_time);
     out.m_focal_length = x.m_focal_length.IsKnown() ? x.m_focal_length.Quotient() : 0;
     out.m_iso = x.m_iso;
-    out.m_width = exif ? x.m_pixel_x : static_cast<uint32_t>(image_size.GetWidth());
-    out.m_height = exif ? x.m_pixel_y : static_cast<uint32_t>(image_size.GetHeight());
+    // The decoded image's size: a photo resized after shooting may keep the camera's.
+    out.m_width = static_cast<uint32_t>(image_size.GetWidth());
+    out.m_height = static_cast<uint32_t>(image_size.GetHeight());
 }
 
 } // namespace

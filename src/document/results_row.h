@@ -12,8 +12,8 @@ class ROIData;
 // Fills out from one measured ROI (with curves and an edge record). The levels, frequency
 // and rise level are the ROI's own; the luminance values use the luminance whatever channel
 // is shown, only m_noise_sh and m_noise_hi follow CImageDocument::m_channel. The picture
-// size is the EXIF record's; a ROI without one (a video frame's) takes image_size, the
-// size of the image it was measured on, and zeros for the camera fields.
+// size is image_size, the size of the image the ROI was measured on; a ROI without an EXIF
+// record (a video frame's) has zeros for the camera fields.
 void FillMeasurementRecord(const wxString& name, const ROIData& roi, const wxSize& image_size, ResultRecord& out);
 
 // One row per ROI of the document, in ROI order, named after its file.

@@ -19,5 +19,7 @@ void CROI_ALL_Progress::SetPositionFormat(int pos, const char* format, int value
 
 void CROI_ALL_Progress::Show(int pos, const wxString& text)
 {
-    mp_frame->ShowProgress(static_cast<float>(pos / static_cast<double>(m_total)), text);
+    // A scan without a single step has nothing to show, rather than 0 / 0.
+    const double fraction = m_total > 0 ? pos / static_cast<double>(m_total) : 0.0;
+    mp_frame->ShowProgress(static_cast<float>(fraction), text);
 }

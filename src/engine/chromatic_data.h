@@ -50,6 +50,7 @@ public:
     RGBTriple GetESFValue(double x) const;
 
     // Gaussian smoothing in place, sigma in bins; the ends repeat the first and last bin.
+    // The kernel's half-width is 3 sigma, at most count.
     static void SmoothESF(RGBTriple* esf, double sigma, unsigned count);
 
     std::vector<RGBTriple> m_esf;

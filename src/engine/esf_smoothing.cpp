@@ -8,7 +8,9 @@ void CChromaticData::SmoothESF(RGBTriple* esf, double sigma, unsigned count)
 {
     if (count == 0)
         return;
-    const int h = static_cast<int>(3.0 * sigma);
+    // Taps further out than the curve is long would only read its repeated end bins; the
+    // comparison also keeps a sigma beyond any int from reaching the conversion.
+    const int h = 3.0 * sigma < count ? static_cast<int>(3.0 * sigma) : static_cast<int>(count);
     std::vector<double> kernel(2 * h + 1);
     double sum = 0.0;
     for (int k = 0; k <= 2 * h; ++k)

@@ -54,7 +54,11 @@ std::vector<RGBTriple> FitChannels(const std::vector<double>& x, const Values& v
 void CFieldCurve::Calculate()
 {
     if (m_points.empty())
+    {
+        // Nothing left to draw: a plot must not go on showing the points that were there.
+        *this = CFieldCurve();
         return;
+    }
     std::sort(m_points.begin(), m_points.end(), [](const FieldCurvePoint& a, const FieldCurvePoint& b) {
         return a.m_distance < b.m_distance || (a.m_distance == b.m_distance && a.m_mtf.r < b.m_mtf.r);
     });
@@ -125,8 +129,11 @@ void CFieldCurve::Fit()
 void CFieldCurve::BinPoints(std::array<RGBTriple, kBins>& out, const RGBTriple& slope,
                             const RGBTriple& intercept) const
 {
+    if (m_points.empty())
+        return;
     std::vector<std::pair<unsigned, unsigned>> gaps;
     std::optional<unsigned> previous;
+    const unsigned first = DistanceBin(m_points.front().m_distance);
     for (size_t i = 0; i < m_points.size();)
     {
         const unsigned bin = DistanceBin(m_points[i].m_distance);
@@ -139,10 +146,26 @@ void CFieldCurve::BinPoints(std::array<RGBTriple, kBins>& out, const RGBTriple& 
             gaps.emplace_back(*previous, bin);
         previous = bin;
     }
-    if (gaps.empty())
-        return;
+    const unsigned last = *previous;
 
+    // Empty bins left at zero would pull the fit down to zero, as if the corners were blurred.
+    if (first == last)
+    {
+        // One bin holds every point, and their line has no slope to speak of: their mean.
+        for (unsigned i = 0; i < kBins; ++i)
+            out[i] = out[first];
+        return;
+    }
     const auto line = [&](unsigned i) { return MulScalar(slope, static_cast<double>(i) / kBins) + intercept; };
+    if (gaps.empty())
+    {
+        for (unsigned i = 0; i < first; ++i)
+            out[i] = line(i);
+        for (unsigned i = last + 1; i < kBins; ++i)
+            out[i] = line(i);
+        return;
+    }
+
     for (unsigned i = 0; i < gaps.front().first; ++i)
         out[i] = line(i);
     for (unsigned i = gaps.back().second; i < kBins; ++i)

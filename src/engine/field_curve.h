@@ -23,13 +23,15 @@ public:
     static constexpr unsigned kSamples = 400;     // m_curve holds the polynomial at i / kSamples
 
     // Sorts the points and computes the statistics, the fit and the samples. With no points
-    // nothing changes; when a fit fails m_coefficients is emptied and m_curve kept.
+    // the curve is emptied: no coefficients, no samples, zero statistics. When a fit fails
+    // m_coefficients is emptied and m_curve kept.
     void Calculate();
 
     // Averages the sorted points into distance bins. Where points leave gaps, the bins
     // before the first gap and from the end of the last one on take the line
-    // slope * x + intercept, and each gap is interpolated between its ends; without a gap
-    // the empty bins keep what out held.
+    // slope * x + intercept, and each gap is interpolated between its ends. Without a gap,
+    // the bins below the first bin with points and above the last take the line; when all
+    // points share one bin, every bin takes their mean.
     void BinPoints(std::array<RGBTriple, kBins>& out, const RGBTriple& slope, const RGBTriple& intercept) const;
 
     std::vector<FieldCurvePoint> m_points;

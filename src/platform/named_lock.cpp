@@ -28,7 +28,9 @@ wxString NamedLockPath(const wxString& name)
 
 bool HoldNamedLock(const wxString& name)
 {
-    const int file = open(NamedLockPath(name).fn_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // The temporary folder is shared: a link planted there under the lock's name must not
+    // make us create or open a file elsewhere, and the file is the user's alone.
+    const int file = open(NamedLockPath(name).fn_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0)
         return false;
     if (flock(file, LOCK_EX | LOCK_NB) != 0)

@@ -1,5 +1,7 @@
 #include "platform/video_decoder.h"
 
+#include "platform/saturating.h"
+
 #include <utility>
 
 namespace
@@ -97,6 +99,9 @@ int CVideoDecoder::DecodeFirstFrame()
     if (length <= 0 && mp_format->duration > 0)
         length = av_rescale_q(mp_format->duration, AVRational{1, AV_TIME_BASE}, mp_stream->time_base);
     m_timeline = VideoTimeline(mp_stream->nb_frames, rate, mp_stream->time_base, length, m_received_timestamp);
+    // A length beyond any position is a damaged header, not a clip to step through.
+    if (!m_timeline.Fits())
+        return AVERROR_INVALIDDATA;
     m_frame_position = 0;
     return 0;
 }
@@ -138,7 +143,8 @@ bool CVideoDecoder::NeedsSeek(int64_t position) const
     const AVIndexEntry* key = avformat_index_get_entry_from_timestamp(mp_stream, timestamp, AVSEEK_FLAG_BACKWARD);
     if (key)
         return key->timestamp > m_received_timestamp;
-    return timestamp - m_received_timestamp > av_rescale_q(kDecodeOnSeconds, AVRational{1, 1}, mp_stream->time_base);
+    return SaturatingSub(timestamp, m_received_timestamp) >
+           av_rescale_q(kDecodeOnSeconds, AVRational{1, 1}, mp_stream->time_base);
 }
 
 int CVideoDecoder::SeekBefore(int64_t position)
@@ -190,7 +196,7 @@ int64_t CVideoDecoder::ReceivedTimestamp() const
     if (timestamp != AV_NOPTS_VALUE)
         return timestamp;
     // A frame without a timestamp follows the one before.
-    return m_received_timestamp + m_timeline.FrameTimestamps();
+    return SaturatingAdd(m_received_timestamp, m_timeline.FrameTimestamps());
 }
 
 void CVideoDecoder::StartClock() { m_deadline = std::chrono::steady_clock::now() + kTimeLimit; }

@@ -17,7 +17,8 @@ public:
     CVideoDecoder& operator=(const CVideoDecoder&) = delete;
 
     // Opens the file at the UTF-8 path and decodes its first frame (position 0); once per
-    // decoder. Negative FFmpeg error code on failure, also for a file without a video stream.
+    // decoder. Negative FFmpeg error code on failure, also for a file without a video stream
+    // and for one whose length does not fit the timeline's positions.
     int Open(const std::string& path);
 
     // Decodes the frame at a clamped position of the timeline. Between two frames

@@ -32,8 +32,8 @@ public:
 
     // Opens the file at a UTF-8 path (from a wxString: its fn_str()) after closing the one
     // before, and makes its first frame current at position 0. Fails on a file without a
-    // video stream, an unreadable or damaged one, and when opening takes too long; the
-    // player is closed then.
+    // video stream, an unreadable or damaged one (a length beyond any position included),
+    // and when opening takes too long; the player is closed then.
     int Open(const std::string& path);
 
     // Makes the frame at position current, with the position clamped to the first and the

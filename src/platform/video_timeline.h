@@ -24,12 +24,19 @@ public:
     int64_t Step() const { return m_step; }
     int64_t Duration() const { return m_duration; }
 
+    // Whether the stream's length fits the positions: in 64 bits with room to spare, and in
+    // no more frames than 32-bit frame numbers count. A timeline that does not fit has a
+    // duration of 0; its arithmetic, like every timeline's, never overflows.
+    bool Fits() const { return m_fits; }
+
     // The frame position nearest to a position, within the first and the last frame.
     int64_t Clamp(int64_t position) const;
 
+    // A timestamp beyond the 64-bit range is its end.
     int64_t ToTimestamp(int64_t position) const;
 
-    // The position of the frame with this timestamp: the nearest point of the grid.
+    // The position of the frame with this timestamp: the nearest point of the grid, within
+    // a quarter of the 64-bit range on either side of 0.
     int64_t ToPosition(int64_t timestamp) const;
 
     // One frame's duration in the stream's time base, at least 1.
@@ -37,10 +44,12 @@ public:
 
 private:
     int64_t RoundToStep(int64_t units) const;
+    void FitDuration();
 
     AVRational m_time_base{1, 1};
     AVRational m_unit{1, 1};   // one position, in seconds
     int64_t m_origin = 0;
     int64_t m_step = 1;
     int64_t m_duration = 0;
+    bool m_fits = true;
 };

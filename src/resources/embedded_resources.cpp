@@ -71,3 +71,12 @@ wxImage LoadResourceImage(const wxString& file_name)
         image.LoadFile(*file->GetStream(), wxBITMAP_TYPE_ANY);
     return image;
 }
+
+wxBitmap LoadResourceBitmap(const wxString& file_name)
+{
+    wxImage image = LoadResourceImage(file_name);
+    if (!image.IsOk())
+        return wxBitmap();
+    image.SetMaskColour(192, 192, 192);
+    return wxBitmap(image);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
 
@@ -14,3 +15,7 @@ wxString ResourceUrl(const wxString& file_name);
 // An embedded picture read by its bare name; an invalid image when there is none of that
 // name or it cannot be decoded.
 wxImage LoadResourceImage(const wxString& file_name);
+
+// A menu or toolbar picture: the embedded picture with its background colour (192, 192, 192)
+// transparent, as a bitmap of the screen's depth; an invalid bitmap when there is none.
+wxBitmap LoadResourceBitmap(const wxString& file_name);

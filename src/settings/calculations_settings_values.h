@@ -37,11 +37,30 @@ public:
 
     // The values the measurement can work with. Subsampling sets the size of three n x n
     // tables of doubles for n = 40 x Subsampling bins: 384 MB at 100, five times the settings
-    // dialog's largest scale; at 1000 they would need 38 GB. A Hamming window of radius 0 and
-    // a gamma of 0 or below make no curves.
+    // dialog's largest scale; at 1000 they would need 38 GB.
     static constexpr int kMinSubsampling = 1;
     static constexpr int kMaxSubsampling = 100;
     static bool IsUsableSubsampling(double value) { return value >= kMinSubsampling && value <= kMaxSubsampling; }
-    static bool IsUsableHammingR(double value) { return value != 0; }
-    static bool IsUsableGamma(double value) { return value > 0; }
+
+    // The ranges the settings dialog accepts, bounds included. A stored value outside them
+    // would measure with a window or a gamma that no one chose (a radius of 0.5 pixels
+    // multiplies MTF50 by eight) and keeps its default. A sensor width of 0 would make every
+    // c/mm figure infinite.
+    static constexpr double kMinHammingR = 4;
+    static constexpr double kMaxHammingR = 500;
+    static constexpr double kMinGamma = 0.15;
+    static constexpr double kMaxGamma = 6;
+    static constexpr double kMinSensorWidth = 0.01;
+    static constexpr double kMaxSensorWidth = 1000000;
+    static constexpr int kMinDefaultMTF = 0;
+    static constexpr int kMaxDefaultMTF = 100;
+    static bool IsUsableHammingR(double value) { return value >= kMinHammingR && value <= kMaxHammingR; }
+    static bool IsUsableGamma(double value) { return value >= kMinGamma && value <= kMaxGamma; }
+    static bool IsUsableSensorWidth(double value) { return value >= kMinSensorWidth && value <= kMaxSensorWidth; }
+    static bool IsUsableDefaultMTF(double value) { return value >= kMinDefaultMTF && value <= kMaxDefaultMTF; }
+    // The de-sharp value is a Gaussian's sigma in pixels over an ESF 40 pixels wide; a
+    // million makes every measurement build a kernel of tens of millions of taps.
+    static constexpr double kMinDesharp = 0;
+    static constexpr double kMaxDesharp = 100;
+    static bool IsUsableDesharp(double value) { return value >= kMinDesharp && value <= kMaxDesharp; }
 };

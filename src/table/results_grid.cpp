@@ -21,6 +21,8 @@ void EraseSelectedResultRows(CResultsList& list, IResultsGrid& grid)
 {
     std::vector<int> selected = grid.GetSelectedRows();
     std::sort(selected.begin(), selected.end());
+    // A row named twice would shift every later number by one too many.
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     // Each removal moves the later rows one place down.
     for (size_t i = 0; i < selected.size(); ++i)
     {

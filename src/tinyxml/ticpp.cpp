@@ -1,11 +1,13 @@
 #include "tinyxml/ticpp.h"
 
 #include "tinyxml/xml_file.h"
+#include "tinyxml/xml_nesting.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace ticpp
 {
@@ -83,10 +85,20 @@ void Document::LoadFile(const wxString& path)
 {
     TiXmlDocument* document = GetTiXmlPointer();
     XmlFile file(path);
-    // TinyXML clears the tree before it reads: no wrapper may keep a node of it.
+    std::string text;
+    if (!ReadXmlText(file.Get(), &text))
+        TICPP_THROW(nullptr, "Couldn't load file");
+    // The tree is cleared before it is read again: no wrapper may keep a node of it.
     Tree()->ForgetAllBut(document);
+    document->Clear();
+    document->ClearError();
     document->SetValue(path.utf8_str().data());
-    if (!document->LoadFile(file.Get(), TIXML_DEFAULT_ENCODING))
+    // TinyXML would overflow the stack on such a file before it could refuse it.
+    if (!NestsWithin(text, kMaxElementNesting))
+        TICPP_THROW(document, "Couldn't load file: elements nested more than " +
+                                  std::to_string(kMaxElementNesting) + " levels deep");
+    document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document->Error())
         TICPP_THROW(document, "Couldn't load file");
 }
 

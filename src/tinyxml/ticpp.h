@@ -140,6 +140,10 @@ public:
     Document();
     using NodeImp::NodeImp;
 
+    // Elements of a file nested deeper than this are refused before they are parsed: far
+    // more than any workspace holds, far less than what overflows the parser's stack.
+    static constexpr unsigned kMaxElementNesting = 256;
+
     // Replaces the tree by the file's contents; the path is opened in its UTF-8 form.
     void LoadFile(const wxString& path);
     // Writes the tree with CR LF line ends. Throws unless every byte was written

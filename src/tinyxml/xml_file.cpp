@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ticpp
@@ -28,6 +29,30 @@ XmlFile::~XmlFile()
 {
     if (mp_file)
         std::fclose(mp_file);
+}
+
+bool ReadXmlText(FILE* file, std::string* text)
+{
+    text->clear();
+    char buffer[65536];
+    size_t read = 0;
+    bool cr = false; // the byte before was a CR, already written as LF
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    {
+        const size_t end = std::find(buffer, buffer + read, '\0') - buffer;
+        for (size_t i = 0; i < end; ++i)
+        {
+            if (!(cr && buffer[i] == '\n'))
+                text->push_back(buffer[i] == '\r' ? '\n' : buffer[i]);
+            cr = buffer[i] == '\r';
+        }
+        if (end < read)
+            break;
+    }
+    if (std::ferror(file))
+        return false;
+    text->append(8, '\0');
+    return true;
 }
 
 bool ReplaceFileWith(const wxString& path, const std::string& text)

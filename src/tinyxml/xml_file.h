@@ -25,6 +25,12 @@ private:
     FILE* mp_file;
 };
 
+// The text TinyXML parses from the file: its bytes up to the first NUL, with CR LF and a
+// lone CR made LF, as TinyXML's own file reading gives them, then eight NUL bytes, so that
+// TinyXML, which steps up to a few bytes past the end of an unfinished value or character,
+// reads only NULs there. False when the file cannot be read.
+bool ReadXmlText(FILE* file, std::string* text);
+
 // Writes the text as the whole new content of the file (see FileReplacement): the
 // previous file stays as it was unless everything was written. A file that cannot
 // be created throws "Couldn't open file"; false when writing or closing failed.

@@ -1,5 +1,8 @@
 #include "view/stretch_copy.h"
 
+#include "view/area_average.h"
+#include "view/drawn_pixels.h"
+
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
@@ -12,16 +15,25 @@ namespace
 
 bool AreaAverageCopy(wxDC& dst, wxDC& src, const wxRect& dst_rect, const wxRect& src_rect)
 {
-    const wxBitmap part = src.GetAsBitmap(&src_rect);
-    if (!part.IsOk())
-        return false;
     // Averaged to the target's size in device pixels, so that a user scale on the target does
     // not stretch the result a second time.
     const int width = std::abs(dst.LogicalToDeviceXRel(dst_rect.width));
     const int height = std::abs(dst.LogicalToDeviceYRel(dst_rect.height));
     if (width <= 0 || height <= 0)
         return false;
-    wxBitmap averaged(part.ConvertToImage().Scale(width, height, wxIMAGE_QUALITY_BOX_AVERAGE));
+    PixelSource pixels;
+    wxImage converted;
+    if (!ViewDrawnPixels(src, src_rect, pixels))
+    {
+        const wxBitmap part = src.GetAsBitmap(&src_rect);
+        if (!part.IsOk())
+            return false;
+        converted = part.ConvertToImage();
+        pixels = PixelsOf(converted);
+    }
+    wxImage averaged_image(width, height, false);
+    AreaAverage(pixels, averaged_image);
+    wxBitmap averaged(averaged_image);
     wxMemoryDC averaged_dc;
     averaged_dc.SelectObjectAsSource(averaged);
     return dst.StretchBlit(dst_rect.x, dst_rect.y, dst_rect.width, dst_rect.height, &averaged_dc, 0, 0, width, height,

@@ -59,6 +59,12 @@ TEST(BatchCommandLineTest, RefusesMalformedCommandLines)
         Words({"mtf", "50%", "a.png", "1", "2", "3", "4", "l.txt"}),        // not wholly a number
         Words({"mtff", "0,25", "a.png", "1", "2", "3", "4", "l.txt"}),      // C notation only
         Words({"mtf", "1e999", "a.png", "1", "2", "3", "4", "l.txt"}),      // out of range
+        Words({"mtf", "nan", "a.png", "1", "2", "3", "4", "l.txt"}),        // not a finite number
+        Words({"mtf", "-NaN", "a.png", "1", "2", "3", "4", "l.txt"}),
+        Words({"mtff", "NaN", "a.png", "1", "2", "3", "4", "l.txt"}),
+        Words({"mtff", "inf", "a.png", "y", "1", "2", "3", "4", "l.txt"}),
+        Words({"mtff", "-Infinity", "a.png", "1", "2", "3", "4", "l.txt"}),
+        Words({"mtf", "nan(123)", "a.png", "1", "2", "3", "4", "l.txt"}),
         Words({"mtf50", "a.png", "1.5", "2", "3", "4", "l.txt"}),           // corner not whole
         Words({"mtf50", "a.png", "1", "2", "3", "x", "l.txt"}),             // corner not a number
         Words({"mtf50", "a.png", "1", "2", "2147483648", "4", "l.txt"}),    // beyond 32 bits

@@ -126,19 +126,18 @@ TEST_F(BatchResultLineTest, FrequencyLinesReadTheBinOnTheScaleNMinusOne)
     EXPECT_EQ(Start(BatchResultLine(Request(BatchCommand::MTFF, 0.3, "rgby"), m_curves, m_edge), expected), expected);
 }
 
-TEST_F(BatchResultLineTest, FrequenciesBeyondTheCurveReadItsEnds)
+TEST_F(BatchResultLineTest, FrequenciesOutsideTheCurveReadItsLastBin)
 {
-    // Beyond the last bin, and a frequency too large or not finite: the last bin (red 0.2).
+    // A bin beyond the last or below the first, and a frequency that is no bin at all: the
+    // last bin (red 0.2). -0.5 x 4 = bin -2.
     const double inf = std::numeric_limits<double>::infinity();
-    for (double beyond : {1.0, 2.0, 1e300, inf})
-        EXPECT_EQ(BatchResultLine(Request(BatchCommand::MTFF, beyond, "r"), m_curves, m_edge),
-                  "Angle: 4.210; MTF at " + FrequencyText(beyond) + "(r) = 20.000\r\n")
-            << beyond;
-    // Below zero and not a number: the first bin (red 1).
-    for (double below : {-0.5, -inf, std::nan("")})
-        EXPECT_NE(BatchResultLine(Request(BatchCommand::MTFF, below, "r"), m_curves, m_edge).find("= 100.000\r\n"),
+    for (double outside : {1.0, 2.0, 1e300, inf, -0.5, -1e300, -inf, std::nan("")})
+        EXPECT_NE(BatchResultLine(Request(BatchCommand::MTFF, outside, "r"), m_curves, m_edge).find("= 20.000\r\n"),
                   std::string::npos)
-            << below;
+            << outside;
+    // -0.2 x 4 = -0.8, truncated to bin 0 (red 1), which is no negative index.
+    EXPECT_EQ(BatchResultLine(Request(BatchCommand::MTFF, -0.2, "r"), m_curves, m_edge),
+              "Angle: 4.210; MTF at -0.2(r) = 100.000\r\n");
 }
 
 } // namespace

@@ -182,9 +182,10 @@ TEST_F(BatchRunTest, LevelAndFrequencyRecords)
          FormatC("MTF at 0.25(r,g,b,y) = (%.3f, %.3f, %.3f, %.3f)", m.Percent(quarter, g_icolor_r),
                  m.Percent(quarter, g_icolor_g), m.Percent(quarter, g_icolor_b), m.Percent(quarter, g_icolor_y))},
         {{"mtff", "0.25", m_vertical, "r"}, FormatC("MTF at 0.25(r) = %.3f", m.Percent(quarter, g_icolor_r))},
-        // Beyond the last sample: the last sample.
+        // Beyond the last sample, and below the first (after "--", which ends the options):
+        // the last sample.
         {{"mtff", "2", m_vertical, "b"}, FormatC("MTF at 2.0(b) = %.3f", m.Percent(last, g_icolor_b))},
-        {{"mtff", "inf", m_vertical, "b"}, FormatC("MTF at inf(b) = %.3f", m.Percent(last, g_icolor_b))},
+        {{"--", "mtff", "-0.5", m_vertical, "b"}, FormatC("MTF at -0.5(b) = %.3f", m.Percent(last, g_icolor_b))},
     };
     for (const auto& c : cases)
     {
@@ -274,6 +275,23 @@ TEST_F(BatchRunTest, StoredSettingsApplyAndStayAsTheyWere)
     EXPECT_EQ(ReadBytes(settings_folder + "/settings.ini"), settings);
 }
 
+// Stored calculation settings that the settings dialog would refuse keep their defaults:
+// the record is the one of a run without any settings file.
+TEST_F(BatchRunTest, StoredSettingsOutsideTheDialogsRangesKeepTheirDefaults)
+{
+    ASSERT_EQ(Run(Line({"mtf50", m_vertical})).exit_code, 0);
+    const std::string with_defaults = Log();
+    const std::string settings_folder = m_config + "/Veltrane 2.xx Platform";
+    std::filesystem::create_directories(settings_folder);
+    for (const char* stored : {"HammingR=0.5", "HammingR=-1", "DefaultGamma=0.01", "DefaultGamma=7"})
+    {
+        WriteBytes(settings_folder + "/settings.ini", std::string("[Calculation]\n") + stored + "\n");
+        std::filesystem::remove(m_log);
+        ASSERT_EQ(Run(Line({"mtf50", m_vertical})).exit_code, 0) << stored;
+        EXPECT_EQ(Log(), with_defaults) << stored;
+    }
+}
+
 TEST_F(BatchRunTest, RunsWriteNoSettings)
 {
     ASSERT_EQ(Run(Line({"mtf50", m_vertical})).exit_code, 0);
@@ -288,6 +306,9 @@ TEST_F(BatchRunTest, MalformedCommandLinesWriteNothing)
         {"mtf", "50", m_vertical, "70", "90", "129", "149", "r", m_log},           // too many
         {"mtf", "fifty", m_vertical, "70", "90", "129", "149", m_log},             // not a number
         {"mtff", "0,25", m_vertical, "70", "90", "129", "149", m_log},             // C notation only
+        {"mtf", "nan", m_vertical, "70", "90", "129", "149", m_log},               // not finite
+        {"mtff", "NaN", m_vertical, "70", "90", "129", "149", m_log},
+        {"mtff", "inf", m_vertical, "70", "90", "129", "149", m_log},
         {"mtf50", m_vertical, "70", "90.5", "129", "149", m_log},                  // not whole
         {"mtf50", m_vertical, "70", "90", "4294967425", "149", m_log},             // beyond 32 bits
         {"mtf", "50", m_vertical, "rg", "70", "90", "129", "149", m_log},          // unknown channels
@@ -320,7 +341,19 @@ TEST_F(BatchRunTest, ImagesThatDoNotLoadWriteNothing)
     const std::string png = ReadBytes(m_vertical);
     WriteBytes(m_folder.Path("truncated.png"), png.substr(0, png.size() / 2));
     std::filesystem::copy_file(m_vertical, m_folder.Path("edge.gif"));
-    for (const char* name : {"missing.png", "broken.png", "truncated.png", "edge.gif"})
+    // A JPEG file cut short, which its decoder would fill with grey, and one whose frame
+    // header (after the marker FF C0: length, precision, height, width) declares 30000 x
+    // 30000 pixels.
+    const std::string jpeg = ReadBytes(Save(EdgeImage(testsupport::LightSide::Right), "edge.jpg"));
+    const size_t scan = jpeg.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    WriteBytes(m_folder.Path("cut.jpg"), jpeg.substr(0, scan + (jpeg.size() - scan) / 3));
+    std::string bomb = jpeg;
+    const size_t frame = bomb.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    bomb.replace(frame + 5, 4, "\x75\x30\x75\x30");
+    WriteBytes(m_folder.Path("bomb.jpg"), bomb);
+    for (const char* name : {"missing.png", "broken.png", "truncated.png", "edge.gif", "cut.jpg", "bomb.jpg"})
     {
         const testsupport::ProgramRun run = Run(Line({"mtf50", m_folder.Path(name)}));
         EXPECT_EQ(run.exit_code, 255) << name;
@@ -377,21 +410,6 @@ TEST_F(BatchRunTest, FileNamesAreWrittenAsUTF8)
     const testsupport::ProgramRun run = Run(Line({"mtf", "50", path, "r"}), {"LC_ALL=C.UTF-8"});
     EXPECT_EQ(run.exit_code, 0) << run.output;
     EXPECT_EQ(Log().rfind(Header("kant\xc3\xa9 edge.png") + "Orientation: hor; ", 0), 0u) << Log();
-}
-
-TEST_F(BatchRunTest, OtherCommandLinesStartTheWindowedProgram)
-{
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        GTEST_SKIP() << "needs a display";
-    // Until the main window exists, the windowed program shows the usage and ends.
-    const testsupport::ProgramRun run =
-        testsupport::RunProgram(VELTRANE_EXECUTABLE, Line({"MTF", "50", m_vertical}),
-                                {"XDG_CONFIG_HOME=" + m_config, "ASAN_OPTIONS=detect_leaks=0"});
-    EXPECT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_NE(run.output.find("Usage: veltrane"), std::string::npos) << run.output;
-    EXPECT_FALSE(LogExists());
-    EXPECT_FALSE(std::filesystem::exists(m_config));
 }
 
 } // namespace

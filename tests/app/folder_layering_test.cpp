@@ -23,11 +23,12 @@ const fs::path kSourceDir = VELTRANE_SOURCE_DIR;
 const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"engine", {}},
     {"platform", {}},
-    {"settings", {}},
+    {"settings", {"platform"}},
     {"resources", {"platform"}},
     {"tinyxml", {"platform"}},
     {"document", {"engine", "settings", "platform"}},
-    {"table", {"document", "engine", "settings", "platform"}},
+    // The results table's context menu uses the command ids in resources.
+    {"table", {"document", "engine", "settings", "platform", "resources"}},
     {"view", {"table", "document", "engine", "settings", "platform", "resources"}},
     {"dialogs", {"table", "document", "engine", "settings", "platform", "resources"}},
 };

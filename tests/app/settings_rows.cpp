@@ -27,7 +27,7 @@ const std::vector<SettingRow>& AllSettings()
         {"Calculation/HammingR", &C::HammingR, 40.0, 23.5, "23.5"},
         {"Calculation/DFTCorrection", &C::DFTCorrection, 1, 0, "0"},
         {"Calculation/DefaultGamma", &C::DefaultGamma, 1.0, 2.2, "2.2"},
-        {"Calculation/DefaultDesharp", &C::DefaultDesharp, 0.0, -0.35, "-0.35"},
+        {"Calculation/DefaultDesharp", &C::DefaultDesharp, 0.0, 0.35, "0.35"},
         {"Calculation/DefaultMTF", &C::DefaultMTF, 50, 20, "20"},
         {"Calculation/mSensorWidth", &C::mSensorWidth, 23.2, 36.0, "36"},
         {"Calculation/mUseEXIFData", &C::mUseEXIFData, 1, 0, "0"},

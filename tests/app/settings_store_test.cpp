@@ -61,8 +61,9 @@ TEST_F(SettingsStoreTest, DefaultsAreStoredInTheirOwnForm)
     EXPECT_EQ(StoredText("AutoROI/AngleTol"), "2");
 }
 
-// A stored value the engine cannot work with, or that is no value of the setting's
-// type, leaves the default; the limits themselves and anything else are taken as stored.
+// A stored value the engine cannot work with, outside the range the settings dialog accepts,
+// or that is no value of the setting's type, leaves the default; the limits themselves and
+// anything else are taken as stored.
 struct StoredCase
 {
     const char* path;
@@ -101,14 +102,38 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"Calculation/Subsampling", "100", true},
                       StoredCase{"Calculation/HammingR", "0", false},
                       StoredCase{"Calculation/HammingR", "-0", false},
-                      StoredCase{"Calculation/HammingR", "-5", true},
+                      StoredCase{"Calculation/HammingR", "-5", false},
+                      StoredCase{"Calculation/HammingR", "0.5", false},
+                      StoredCase{"Calculation/HammingR", "3.99", false},
+                      StoredCase{"Calculation/HammingR", "4", true},
+                      StoredCase{"Calculation/HammingR", "500", true},
+                      StoredCase{"Calculation/HammingR", "500.01", false},
                       StoredCase{"Calculation/DefaultGamma", "0", false},
                       StoredCase{"Calculation/DefaultGamma", "-1", false},
-                      StoredCase{"Calculation/DefaultGamma", "0.01", true},
+                      StoredCase{"Calculation/DefaultGamma", "0.01", false},
+                      StoredCase{"Calculation/DefaultGamma", "0.14", false},
+                      StoredCase{"Calculation/DefaultGamma", "0.15", true},
+                      StoredCase{"Calculation/DefaultGamma", "6", true},
+                      StoredCase{"Calculation/DefaultGamma", "6.01", false},
                       StoredCase{"Calculation/DefaultGamma", "nan", false},
                       StoredCase{"Doc/m_cpp", "inf", false},
                       StoredCase{"Calculation/mSensorWidth", "-inf", false},
-                      StoredCase{"Calculation/DefaultMTF", "500", true},
+                      StoredCase{"Calculation/mSensorWidth", "-1", false},
+                      StoredCase{"Calculation/mSensorWidth", "0", false},
+                      StoredCase{"Calculation/mSensorWidth", "0.009", false},
+                      StoredCase{"Calculation/mSensorWidth", "0.01", true},
+                      StoredCase{"Calculation/mSensorWidth", "1000000", true},
+                      StoredCase{"Calculation/mSensorWidth", "1000001", false},
+                      StoredCase{"Calculation/DefaultDesharp", "1e6", false},
+                      StoredCase{"Calculation/DefaultDesharp", "-0.35", false},
+                      StoredCase{"Calculation/DefaultDesharp", "100.5", false},
+                      StoredCase{"Calculation/DefaultDesharp", "0", true},
+                      StoredCase{"Calculation/DefaultDesharp", "100", true},
+                      StoredCase{"Calculation/DefaultMTF", "500", false},
+                      StoredCase{"Calculation/DefaultMTF", "-1", false},
+                      StoredCase{"Calculation/DefaultMTF", "101", false},
+                      StoredCase{"Calculation/DefaultMTF", "0", true},
+                      StoredCase{"Calculation/DefaultMTF", "100", true},
                       StoredCase{"Doc/m_level", "-7", true}));
 
 INSTANTIATE_TEST_SUITE_P(

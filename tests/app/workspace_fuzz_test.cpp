@@ -77,6 +77,25 @@ TEST_F(WorkspaceFuzz, DamagedXmlWorkspaceFailsOrReads)
     ReadFlipped(bytes, false);
 }
 
+// 200 000 nested elements in 600 KB would overflow the XML parser's stack: the file is
+// refused as a workspace that cannot be read, by both readers. A workspace a few hundred
+// levels deep is refused too, far deeper than a real one.
+TEST_F(WorkspaceFuzz, DeeplyNestedWorkspaceFailsWithoutCrashing)
+{
+    for (int levels : {200000, 300})
+    {
+        std::string nested;
+        for (int i = 0; i < levels; ++i)
+            nested += "<a>";
+        for (int i = 0; i < levels; ++i)
+            nested += "</a>";
+        const std::string bytes = "<?xml version=\"1.0\" ?>\r\n<images><image path=\"" + Utf8(Path("a.png")) +
+                                  "\">" + Roi(2, 2, 12, 12) + nested + "</image></images>\r\n";
+        EXPECT_EQ(Read(bytes, false), 0) << levels;
+        EXPECT_EQ(Read(bytes, true), 0) << levels;
+    }
+}
+
 TEST_F(WorkspaceFuzz, DamagedOldWorkspaceFailsOrReads)
 {
     const std::string bytes = OldWorkspaceBytes(3, {{Utf8(Path("a.png")), 2.5, 2.5, 13.5, 13.5},

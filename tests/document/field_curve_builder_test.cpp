@@ -103,21 +103,50 @@ TEST(FieldCurves, TakeTheSensorWidthFromExifWhenKnownAndWanted)
     EXPECT_TRUE(HasPointWithMTF(doc.GetFieldCurve10(), MTFBin(EdgeRecords()[1], 39)));
 }
 
-TEST(FieldCurves, AnEmptyListOrFilterLeavesTheCurvesAsTheyWere)
+bool IsEmpty(const CFieldCurve& curve)
+{
+    return curve.m_points.empty() && curve.m_coefficients.empty() && curve.m_curve.empty() && curve.m_mean.r == 0 &&
+           curve.m_max.g == 0 && curve.m_min.b == 0 && curve.m_sd.r == 0;
+}
+
+std::vector<const CFieldCurve*> SixCurves(const CImageDocument& doc)
+{
+    return {&doc.GetFieldCurve10(), &doc.GetFieldCurve10H(), &doc.GetFieldCurve10V(),
+            &doc.GetFieldCurve30(), &doc.GetFieldCurve30H(), &doc.GetFieldCurve30V()};
+}
+
+// A plot of the ROIs with horizontal edges must not go on drawing the last one deleted.
+TEST(FieldCurves, ACurveThatLosesItsLastPointIsEmptied)
 {
     const EdgeDocument edge;
     CImageDocument& doc = *edge.doc;
     doc.SetROIArray({EdgeRecords()[0], EdgeRecords()[3], HorizontalEdgeROI()});
-    const RGBTriple mean = doc.GetFieldCurve10().m_mean;
-    const RGBTriple mean_h = doc.GetFieldCurve10H().m_mean;
     ASSERT_EQ(doc.GetFieldCurve10H().m_points.size(), 1u);
-    doc.EraseAllROIs();
-    doc.RecalcSummary();
-    EXPECT_EQ(doc.GetFieldCurve10().m_points.size(), 3u);
-    EXPECT_EQ(doc.GetFieldCurve10().m_mean.r, mean.r);
+    ASSERT_EQ(doc.GetFieldCurve30H().m_coefficients.size(), 7u);
 
-    // No horizontal edge: that curve has no points and keeps its old figures.
-    doc.SetROIArray({EdgeRecords()[1]});
-    EXPECT_TRUE(doc.GetFieldCurve10H().m_points.empty());
-    EXPECT_EQ(doc.GetFieldCurve10H().m_mean.g, mean_h.g);
+    doc.EraseROIAt(2);
+    EXPECT_TRUE(IsEmpty(doc.GetFieldCurve10H()));
+    EXPECT_TRUE(IsEmpty(doc.GetFieldCurve30H()));
+    EXPECT_EQ(doc.GetFieldCurve10V().m_points.size(), 2u);
+    EXPECT_EQ(doc.GetFieldCurve10V().m_coefficients.size(), 7u);
+}
+
+TEST(FieldCurves, AllSixAreEmptiedWhenTheListBecomesEmpty)
+{
+    const EdgeDocument edge;
+    CImageDocument& doc = *edge.doc;
+    const std::vector<ROIData> three = {EdgeRecords()[0], EdgeRecords()[3], HorizontalEdgeROI()};
+
+    // Deleting the ROIs one by one.
+    doc.SetROIArray(three);
+    for (int i = 2; i >= 0; --i)
+        doc.EraseROIAt(i);
+    for (const CFieldCurve* curve : SixCurves(doc))
+        EXPECT_TRUE(IsEmpty(*curve));
+
+    // "Delete all", which rebuilds nothing else.
+    doc.SetROIArray(three);
+    doc.EraseAllROIs();
+    for (const CFieldCurve* curve : SixCurves(doc))
+        EXPECT_TRUE(IsEmpty(*curve));
 }

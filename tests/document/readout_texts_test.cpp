@@ -92,11 +92,12 @@ TEST_F(ReadoutTexts, AreEmptyWithoutCurves)
     EXPECT_EQ(doc.GetUserRiseText(none), "");
 }
 
-// An ROI at the image centre: 0.5 / 0 is infinite, written as the C library writes it.
-TEST_F(ReadoutTexts, WriteAnInfiniteValueAsTheCLibraryDoes)
+// An edge record at distance 0 from the centre, as the mean ROI's always is: the CA over
+// that distance is not available, rather than "inf".
+TEST_F(ReadoutTexts, TheCAOverADistanceOfZeroIsNotAvailable)
 {
     EdgeGlobalData centre{};
-    EXPECT_EQ(doc.GetCAText(curves, std::make_shared<EdgeGlobalData>(centre)), "CA=0.50pix (0.02%PH, inf%fc)");
+    EXPECT_EQ(doc.GetCAText(curves, std::make_shared<EdgeGlobalData>(centre)), "CA=0.50pix (0.02%PH, N/A)");
 }
 
 TEST_F(ReadoutTexts, KeepTheDecimalPointInAGermanLocale)

@@ -85,11 +85,11 @@ protected:
 
 } // namespace
 
-// The hand-made curves' figures (see hand_made_roi.h); H = 4000 from the EXIF record.
+// The hand-made curves' figures (see hand_made_roi.h); H = 4000, the image's height.
 TEST_F(ResultsRow, HoldsEveryFigureOfTheROI)
 {
     ResultRecord row;
-    FillMeasurementRecord("a.jpg", MeasuredROI(CameraExif()), wxSize(7, 7), row);
+    FillMeasurementRecord("a.jpg", MeasuredROI(CameraExif()), wxSize(6000, 4000), row);
 
     EXPECT_EQ(row.m_name, "a.jpg");
     EXPECT_EQ(row.m_extra, "");
@@ -200,13 +200,54 @@ TEST_F(ResultsRow, UnknownExifValuesAreZero)
     exif->m_pixel_x = 300;
     exif->m_pixel_y = 200;
     ResultRecord row;
-    FillMeasurementRecord("b.jpg", MeasuredROI(exif), wxSize(7, 7), row);
+    FillMeasurementRecord("b.jpg", MeasuredROI(exif), wxSize(300, 200), row);
     EXPECT_EQ(row.m_make, "N/A");
     EXPECT_EQ(row.m_f_number, 0.0f);
     EXPECT_EQ(row.m_exposure_den, 0);
     EXPECT_EQ(row.m_focal_length, 0.0f);
     EXPECT_EQ(row.m_width, 300u);
     EXPECT_EQ(row.m_height, 200u);
+}
+
+// A photo resized after shooting keeps the camera's EXIF size: the row takes the size of
+// the image it was measured on, for its thirds and for every per-picture-height figure.
+TEST_F(ResultsRow, TheSizeIsTheImagesNotTheExifRecords)
+{
+    // The 50 x 30 box at (10, 20) has its centre at (35, 35): in the middle third of a
+    // 90 x 90 image, in the first third of the EXIF data's 6000 x 4000.
+    ResultRecord row;
+    FillMeasurementRecord("small.jpg", MeasuredROI(CameraExif()), wxSize(90, 90), row);
+    EXPECT_EQ(row.m_width, 90u);
+    EXPECT_EQ(row.m_height, 90u);
+    EXPECT_EQ(row.m_hpos, 0);
+    EXPECT_EQ(row.m_vpos, 0);
+    // MTF50 0.5, 0.25, 0.125 c/p and rises of 6.4, 3.2, 1.6 pixels (hand_made_roi.h) over
+    // 90 pixels: x 90 x 2 LPH, 90 / rise PH.
+    ExpectTriple(row.m_mtf50_lph_rgb, {90, 45, 22.5}, "MTF50 in LPH");
+    ExpectTriple(row.m_rise_ph_rgb, {90 / 6.4, 90 / 3.2, 90 / 1.6}, "10-90 % rise in PH");
+}
+
+// The row's exposure field is the x of "1/x s": exposures of a second and more (which the
+// EXIF reader keeps as the camera wrote them) have no such x, and nor has a denominator
+// beyond the field's 32 bits; both read as unknown.
+TEST_F(ResultsRow, TheExposureIsTheXOfOneOverXSeconds)
+{
+    const struct
+    {
+        ExifRational exposure;
+        int32_t expected;
+    } cases[] = {
+        {{1, 125}, 125},  {{1, 1}, 1},          {{2, 1}, 0},          {{5, 2}, 0},
+        {{30, 1}, 0},     {{1, 2147483647u}, 2147483647}, {{1, 2147483648u}, 0}, {{1, 4294967295u}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        auto exif = std::make_shared<CExifData>();
+        exif->m_exposure_time = c.exposure;
+        ResultRecord row;
+        FillMeasurementRecord("e.jpg", MeasuredROI(exif), wxSize(300, 200), row);
+        EXPECT_EQ(row.m_exposure_den, c.expected) << c.exposure.numerator << "/" << c.exposure.denominator;
+    }
 }
 
 // 300 x 300 pixels: thirds at 300 / 3 = 100 and 600 / 3 = 200. A box w wide from left has

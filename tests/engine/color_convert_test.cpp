@@ -63,20 +63,23 @@ INSTANTIATE_TEST_SUITE_P(Rec601And709, LumaPrecisionTest,
                                            LumaCase{1, 3, 44, 47, 35, 36},   // float 35.4999962
                                            LumaCase{1, 8, 49, 52, 40, 41})); // float 40.4999962
 
+// The Rec. 709 weights as floats, written out exactly: 0.2126f is 0.2125999927520751953125,
+// 0.7152f is 0.715200006961822509765625 and 0.0722f is 0.072200000286102294921875.
 TEST_F(LumaTest, ExactAndTripleLuminanceUseWidenedFloatWeights)
 {
     SetLumaWeights(1);
-    const double wr = static_cast<double>(0.2126f), wg = static_cast<double>(0.7152f),
-                 wb = static_cast<double>(0.0722f);
-    EXPECT_DOUBLE_EQ(ExactLuma(Packed(10, 20, 30)), wg * 20 + wr * 10 + wb * 30);
-    const RGBTriple t{1.5, 2.5, 3.5};
-    EXPECT_DOUBLE_EQ(TripleLuma(t), wr * 1.5 + wg * 2.5 + wb * 3.5);
-    // 0.2126 as a double differs from the float weight in the 9th digit.
+    // 255 x 0.2125999927520751953125, exact in a double; the decimal weight gives 54.213.
+    EXPECT_EQ(ExactLuma(Packed(255, 0, 0)), 54.2129981517791748046875);
     EXPECT_NE(ExactLuma(Packed(255, 0, 0)), 0.2126 * 255);
+    // 10 x 0.21259999... + 20 x 0.71520000... + 30 x 0.07220000... = 18.59600007534027...
+    EXPECT_NEAR(ExactLuma(Packed(10, 20, 30)), 18.59600007534027, 1e-13);
+    // 1.5 x 0.21259999... + 2.5 x 0.71520000... + 3.5 x 0.07220000... = 2.359600007534027...
+    EXPECT_NEAR(TripleLuma(RGBTriple{1.5, 2.5, 3.5}), 2.359600007534027, 1e-14);
 }
 
 TEST_F(LumaTest, SelectorsPickTheirChannel)
 {
+    SetLumaWeights(0);
     const int rgb = Packed(11, 22, 33);
     const unsigned char bgr[3] = {33, 22, 11};
     const RGBTriple t{1.0, 2.0, 3.0};
@@ -87,13 +90,15 @@ TEST_F(LumaTest, SelectorsPickTheirChannel)
     EXPECT_EQ(g_icolor_r.FromBytes(bgr), 11);
     EXPECT_EQ(g_icolor_g.FromBytes(bgr), 22);
     EXPECT_EQ(g_icolor_b.FromBytes(bgr), 33);
-    EXPECT_EQ(g_icolor_y.FromPacked(rgb), LumaByte(rgb));
-    EXPECT_EQ(g_icolor_y.FromBytes(bgr), LumaByte(rgb));
+    // Rec. 601: 0.299 x 11 + 0.587 x 22 + 0.114 x 33 = 19.965, rounded to 20.
+    EXPECT_EQ(g_icolor_y.FromPacked(rgb), 20);
+    EXPECT_EQ(g_icolor_y.FromBytes(bgr), 20);
 
     EXPECT_EQ(g_icolor_r.FromTriple(&t), 1.0);
     EXPECT_EQ(g_icolor_g.FromTriple(&t), 2.0);
     EXPECT_EQ(g_icolor_b.FromTriple(&t), 3.0);
-    EXPECT_EQ(g_icolor_y.FromTriple(&t), TripleLuma(t));
+    // 0.299 + 0.587 x 2 + 0.114 x 3 = 1.815, to within the float weights' rounding.
+    EXPECT_NEAR(g_icolor_y.FromTriple(&t), 1.815, 1e-7);
 
     for (const icolor_convert* c : {static_cast<const icolor_convert*>(&g_icolor_r), static_cast<const icolor_convert*>(&g_icolor_y),
                                     static_cast<const icolor_convert*>(&g_icolor_empty)})

@@ -205,6 +205,26 @@ TEST_F(CurveProcessing, DesharpSmoothsTheESFWithSigmaInPixels)
     EXPECT_NEAR(smoothed.m_esf[199].r, below / all, 1e-12);
 }
 
+// A kernel wider than the curve reaches no further than the curve's own length: every tap
+// beyond it would read the repeated end bins anyway, and a sigma of a million bins would
+// otherwise build millions of taps.
+TEST(SmoothESF, KernelReachesNoFurtherThanTheCurve)
+{
+    RGBTriple esf[3] = {{0, 0, 0}, {0.5, 0.5, 0.5}, {1, 1, 1}};
+    CChromaticData::SmoothESF(esf, 1e6, 3);
+    // Half-width 3: seven taps of weight 1/7 to within 1e-11 (the Gaussian is flat over
+    // them). Bin 0 reads bins 0, 0, 0, 0, 1, 2, 2 (the ends repeated), bin 1 reads
+    // 0, 0, 0, 1, 2, 2, 2 and bin 2 reads 0, 0, 1, 2, 2, 2, 2.
+    EXPECT_NEAR(esf[0].r, (0.5 + 2.0) / 7, 1e-9);
+    EXPECT_NEAR(esf[1].g, (0.5 + 3.0) / 7, 1e-9);
+    EXPECT_NEAR(esf[2].b, (0.5 + 4.0) / 7, 1e-9);
+
+    // A sigma beyond any int stays a flat kernel of the same reach.
+    RGBTriple wide[3] = {{0, 0, 0}, {0.5, 0.5, 0.5}, {1, 1, 1}};
+    CChromaticData::SmoothESF(wide, 1e300, 3);
+    EXPECT_NEAR(wide[0].r, (0.5 + 2.0) / 7, 1e-9);
+}
+
 TEST(ChromaticDataDivision, DividesTheFourCurvesOnly)
 {
     CChromaticData c(4, -20, 20);

@@ -18,9 +18,36 @@ TEST(DFTTables, PhaseIsTheFrequencyTimesTheSamplePosition)
         {
             const double phase = 2.0 * M_PI * (k / 400.0) * (j / 10.0);
             EXPECT_NEAR(g_dft_phase[k * 400 + j], phase, 1e-12 * (1.0 + phase));
-            EXPECT_EQ(g_dft_cos[k * 400 + j], std::cos(g_dft_phase[k * 400 + j]));
-            EXPECT_EQ(g_dft_sin[j * 400 + k], std::sin(g_dft_phase[k * 400 + j]));
         }
+}
+
+// The cosine table by bin and sample, the sine table by sample and bin, at phases whose
+// cosine and sine are known in closed form.
+TEST(DFTTables, CosineAndSineOfKnownAngles)
+{
+    const CChromaticData c(400, -20, 20);
+    const double half_root2 = 0.7071067811865476;  // sqrt(2) / 2
+    const double cos72 = 0.30901699437494745;      // (sqrt(5) - 1) / 4
+    const double sin72 = 0.9510565162951535;       // sqrt(10 + 2 sqrt(5)) / 4
+    const struct
+    {
+        unsigned k, j;
+        double cosine, sine;
+    } cases[] = {
+        {0, 123, 1, 0},                      // phase 0
+        {100, 10, 0, 1},                     // 2 pi x 1/4 x 1 = pi / 2
+        {100, 20, -1, 0},                    // pi
+        {50, 10, half_root2, half_root2},    // pi / 4
+        {300, 5, -half_root2, half_root2},   // 2 pi x 3/4 x 1/2 = 3 pi / 4
+        {80, 10, cos72, sin72},              // 2 pi x 1/5 = 72 degrees
+        {200, 30, -1, 0},                    // 3 pi
+        {200, 35, 0, -1},                    // 7 pi / 2
+    };
+    for (const auto& e : cases)
+    {
+        EXPECT_NEAR(g_dft_cos[e.k * 400 + e.j], e.cosine, 1e-12) << e.k << " " << e.j;
+        EXPECT_NEAR(g_dft_sin[e.j * 400 + e.k], e.sine, 1e-12) << e.k << " " << e.j;
+    }
 }
 
 TEST(DFTTables, CorrectionsDependOnTheBinCountOnly)

@@ -119,15 +119,64 @@ TEST(FieldCurve, PointsInOneBinAreAveraged)
     ExpectTriple(bins[60], 0.3, 0.5, 0.7);
 }
 
-TEST(FieldCurve, ASinglePointLeavesEveryOtherBinZero)
+// Without a gap the empty bins must not stay zero: a fit through them would claim that
+// the corners are blurred.
+TEST(FieldCurve, ASinglePointMakesAFlatCurve)
 {
-    // No gap: nothing is filled, and the degree-6 fit runs through 199 zeros and the point.
-    CFieldCurve c = Curve({Point(0.5, 0.6, 0.6, 0.6)});
-    const auto bins = Bins(c, {1, 1, 1}, {1, 1, 1});
+    CFieldCurve c = Curve({Point(0.5, 0.6, 0.7, 0.8)});
+    const auto bins = Bins(c, {1, 1, 1}, {1, 1, 1}); // a line that must not be used
     for (unsigned i = 0; i < CFieldCurve::kBins; ++i)
-        EXPECT_EQ(bins[i].r, i == 100 ? 0.6 : 0.0) << i;
-    EXPECT_EQ(c.m_coefficients.size(), 7u);
-    EXPECT_NEAR(c.m_curve[0].g, 0.0, 0.05);
+        ExpectTriple(bins[i], 0.6, 0.7, 0.8);
+    // The polynomial through 200 equal bins is that constant.
+    ASSERT_EQ(c.m_coefficients.size(), 7u);
+    ASSERT_EQ(c.m_curve.size(), 400u);
+    for (unsigned i = 0; i < 400; i += 57)
+        ExpectTriple(c.m_curve[i], 0.6, 0.7, 0.8, 1e-6);
+}
+
+TEST(FieldCurve, PointsInOneBinGiveEveryBinTheirMean)
+{
+    // Two ROIs at one distance, and two more in the same bin: every bin holds the mean of
+    // the four, (0.2 + 0.4 + 0.6 + 0.8) / 4 = 0.5 in red.
+    CFieldCurve c = Curve({Point(0.3, 0.2, 0.1, 0.3), Point(0.3, 0.4, 0.3, 0.3), Point(0.301, 0.6, 0.5, 0.3),
+                           Point(0.304, 0.8, 0.7, 0.3)});
+    const auto bins = Bins(c, {-5, -5, -5}, {2, 2, 2});
+    for (unsigned i = 0; i < CFieldCurve::kBins; ++i)
+        ExpectTriple(bins[i], 0.5, 0.4, 0.3);
+    for (unsigned i = 0; i < 400; i += 57)
+        ExpectTriple(c.m_curve[i], 0.5, 0.4, 0.3, 1e-6);
+}
+
+TEST(FieldCurve, WithoutAGapTheLineFillsBelowTheFirstBinAndAboveTheLast)
+{
+    // A dense chart: points in the neighbouring bins 50, 51 and 52. Bins 0..49 and 53..199
+    // take the line 1 - x; the three bins keep their points.
+    CFieldCurve c;
+    c.m_points = {Point(0.25, 0.70, 0.70, 0.70), Point(0.255, 0.74, 0.74, 0.74), Point(0.26, 0.73, 0.73, 0.73)};
+    const auto bins = Bins(c, {-1, -1, -1}, {1, 1, 1});
+    for (unsigned i = 0; i < 50; ++i)
+        EXPECT_NEAR(bins[i].r, 1 - i / 200.0, 1e-12) << i;
+    EXPECT_NEAR(bins[50].g, 0.70, 1e-12);
+    EXPECT_NEAR(bins[51].g, 0.74, 1e-12);
+    EXPECT_NEAR(bins[52].g, 0.73, 1e-12);
+    for (unsigned i = 53; i < 200; ++i)
+        EXPECT_NEAR(bins[i].b, 1 - i / 200.0, 1e-12) << i;
+}
+
+TEST(FieldCurve, PointsOnALineWithoutAGapFitThatLine)
+{
+    // Points on 0.9 - x in the bins 100..104: the least-squares line is that line, the
+    // bins around them take it, and so the whole polynomial is it.
+    std::vector<FieldCurvePoint> points;
+    for (unsigned k = 0; k < 5; ++k)
+    {
+        const double x = (100 + k) / 200.0;
+        points.push_back(Point(x, 0.9 - x, 0.9 - x, 0.9 - x));
+    }
+    CFieldCurve c = Curve(points);
+    ASSERT_EQ(c.m_curve.size(), 400u);
+    for (unsigned i = 0; i < 400; i += 57)
+        EXPECT_NEAR(c.m_curve[i].r, 0.9 - i / 400.0, 1e-6) << i;
 }
 
 TEST(FieldCurve, ADistanceOfOneOrMoreFallsIntoTheLastBin)
@@ -138,14 +187,15 @@ TEST(FieldCurve, ADistanceOfOneOrMoreFallsIntoTheLastBin)
     EXPECT_NEAR(bins[199].r, 0.6, 1e-12);
 }
 
-TEST(FieldCurve, WithoutPointsNothingChanges)
+// A curve whose points are gone draws nothing: no fit, no samples, no figures.
+TEST(FieldCurve, WithoutPointsTheCurveIsEmptied)
 {
     CFieldCurve c = Curve({Point(0.1, 0.8, 0.7, 0.5), Point(0.5, 0.4, 0.3, 0.5)});
-    const std::vector<RGBTriple> coefficients = c.m_coefficients;
+    ASSERT_EQ(c.m_coefficients.size(), 7u);
     c.m_points.clear();
     c.Calculate();
-    ExpectTriple(c.m_mean, 0.6, 0.5, 0.5);
-    ASSERT_EQ(c.m_coefficients.size(), 7u);
-    EXPECT_EQ(c.m_coefficients[0].r, coefficients[0].r);
-    EXPECT_EQ(c.m_curve.size(), 400u);
+    EXPECT_TRUE(c.m_coefficients.empty());
+    EXPECT_TRUE(c.m_curve.empty());
+    for (const RGBTriple& figure : {c.m_max, c.m_min, c.m_mean, c.m_sd})
+        ExpectTriple(figure, 0, 0, 0);
 }

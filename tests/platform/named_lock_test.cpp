@@ -51,6 +51,31 @@ TEST(NamedLockTest, LivesInTheRuntimeFolderAndRefusesASecondHolderAtOnce)
     EXPECT_TRUE(HoldNamedLock("another-name"));
 }
 
+// A link planted under the lock's name in a shared temporary folder must not make the
+// program create or open a file elsewhere; the lock is then simply not held.
+TEST(NamedLockTest, DoesNotFollowALinkInPlaceOfTheLockFile)
+{
+    testsupport::ScratchFolder folder;
+    const std::string runtime = folder.Path("");
+    ScopedRuntimeDir scoped(runtime.c_str());
+    std::filesystem::create_directory(folder.Path("elsewhere"));
+    std::filesystem::create_symlink(folder.Path("elsewhere/planted"), folder.Path("linked.lock"));
+
+    EXPECT_FALSE(HoldNamedLock("linked"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("elsewhere/planted")));
+}
+
+// The lock file is the user's alone.
+TEST(NamedLockTest, CreatesTheLockFileForItsOwnerOnly)
+{
+    testsupport::ScratchFolder folder;
+    const std::string runtime = folder.Path("");
+    ScopedRuntimeDir scoped(runtime.c_str());
+    ASSERT_TRUE(HoldNamedLock("private"));
+    const std::filesystem::perms permissions = std::filesystem::status(folder.Path("private.lock")).permissions();
+    EXPECT_EQ(permissions & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(NamedLockTest, FallsBackToTheTemporaryFolder)
 {
     for (const char* runtime : {static_cast<const char*>(nullptr), "", "relative/folder"})

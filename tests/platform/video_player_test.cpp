@@ -1,10 +1,13 @@
 #include "platform/video_player.h"
 
 #include "support/clips_test.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -164,6 +167,29 @@ TEST_F(VideoPlayerTest, FilesWithoutAPlayableVideoDoNotOpen)
         EXPECT_EQ(player.GetCurrentImage().width, 0);
         EXPECT_LT(player.Seek(0, true), 0);
     }
+}
+
+// The Matroska clip with its length (800 ms, a big-endian double after the element ID
+// 0x4489 and the size byte 0x88) made 1e15 ms: 1e19 100-ns units, beyond 64 bits.
+TEST_F(VideoPlayerTest, AFileWithALengthBeyondAnyPositionDoesNotOpen)
+{
+    std::string bytes = testsupport::ReadBytes(Path(kBFramesMkv));
+    const size_t duration = bytes.find("\x44\x89\x88");
+    ASSERT_NE(duration, std::string::npos);
+    double length = 0;
+    std::string big_endian = bytes.substr(duration + 3, 8);
+    std::reverse(big_endian.begin(), big_endian.end());
+    std::memcpy(&length, big_endian.data(), 8);
+    ASSERT_EQ(length, 800.0);
+    length = 1e15;
+    std::memcpy(big_endian.data(), &length, 8);
+    std::reverse(big_endian.begin(), big_endian.end());
+    bytes.replace(duration + 3, 8, big_endian);
+
+    CVideoPlayer player;
+    EXPECT_LT(player.Open(Clips().File("endless.mkv", bytes)), 0);
+    EXPECT_EQ(player.m_state, CVideoPlayer::kClosed);
+    EXPECT_LT(player.Seek(INT64_MAX, true), 0);
 }
 
 TEST_F(VideoPlayerTest, CloseForgetsTheFileAndOpenReplacesIt)

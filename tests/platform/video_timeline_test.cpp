@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -92,6 +94,66 @@ TEST(VideoTimeline, NamesEveryFrameWhereTheContainerRoundedItsTimestamps)
         ASSERT_EQ(position, k * timeline.Step()) << "frame " << k;
         ASSERT_LE(std::llabs(timeline.ToTimestamp(position) - timestamp), 16) << "frame " << k;
     }
+}
+
+// A length whose 100-ns form needs more than 64 bits (1e15 ms is 1e19 units, where the
+// conversion gives INT64_MIN), or whose frames do not fit the titles' 32 bits: the timeline
+// does not fit, and its arithmetic still stays within 64 bits.
+TEST(VideoTimeline, ALengthBeyondAnyPositionDoesNotFit)
+{
+    const struct
+    {
+        const char* what;
+        VideoTimeline timeline;
+    } cases[] = {
+        {"1e15 ms", VideoTimeline(0, AVRational{25, 1}, AVRational{1, 1000}, 1000000000000000, 0)},
+        {"INT64_MAX ticks of a second", VideoTimeline(0, AVRational{25, 1}, AVRational{1, 1}, INT64_MAX, 0)},
+        {"INT64_MAX frames", VideoTimeline(INT64_MAX, AVRational{25, 1}, AVRational{1, 12800}, 0, 0)},
+        {"2^31 frames", VideoTimeline(int64_t{1} << 31, AVRational{25, 1}, AVRational{1, 12800}, 0, 0)},
+        {"2^31 frames of 400000 units", VideoTimeline(0, AVRational{25, 1}, AVRational{1, 25}, int64_t{1} << 31, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_FALSE(c.timeline.Fits()) << c.what;
+        for (int64_t position : {int64_t{0}, int64_t{1}, INT64_MAX, INT64_MIN})
+        {
+            c.timeline.Clamp(position);
+            c.timeline.ToTimestamp(position);
+            c.timeline.ToPosition(position);
+        }
+        c.timeline.FrameTimestamps();
+    }
+    // The largest that fit: 2^31 - 1 frames, counted or as 100-ns units.
+    EXPECT_TRUE(VideoTimeline(INT32_MAX, AVRational{25, 1}, AVRational{1, 12800}, 0, 0).Fits());
+    EXPECT_TRUE(VideoTimeline(0, AVRational{25, 1}, AVRational{1, 25}, INT32_MAX, 0).Fits());
+    EXPECT_TRUE(VideoTimeline().Fits());
+}
+
+// Every call with the most extreme values of its interface, under the sanitizers: no
+// overflow, and the answers stay in their ranges.
+TEST(VideoTimeline, ExtremeValuesNeverOverflow)
+{
+    const int64_t extremes[] = {INT64_MIN, INT64_MIN + 1, -1, 0, 1, INT64_MAX - 1, INT64_MAX};
+    const AVRational rates[] = {{25, 1}, {1, INT32_MAX}, {INT32_MAX, 1}, {0, 0}};
+    const AVRational bases[] = {{1, 1000}, {1, INT32_MAX}, {INT32_MAX, 1}};
+    for (const AVRational rate : rates)
+        for (const AVRational base : bases)
+            for (const int64_t origin : extremes)
+                for (const int64_t length : {int64_t{0}, int64_t{800}, INT64_MAX})
+                {
+                    const VideoTimeline timeline(length == 800 ? 20 : 0, rate, base, length, origin);
+                    EXPECT_GE(timeline.Step(), 1);
+                    EXPECT_GE(timeline.Duration(), 0);
+                    EXPECT_GE(timeline.FrameTimestamps(), 1);
+                    for (const int64_t value : extremes)
+                    {
+                        const int64_t clamped = timeline.Clamp(value);
+                        EXPECT_GE(clamped, 0);
+                        EXPECT_LE(clamped, std::max<int64_t>(0, timeline.Duration() - timeline.Step()));
+                        timeline.ToTimestamp(value);
+                        timeline.ToPosition(value);
+                    }
+                }
 }
 
 } // namespace

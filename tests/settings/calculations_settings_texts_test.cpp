@@ -1,5 +1,6 @@
 #include "settings/calculations_settings_values.h"
 
+#include "support/comma_locale.h"
 #include "support/scoped_value.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,21 @@ TEST_F(SettingsTextsTest, EveryOtherChoiceShows)
                                  " Edge detection: Centroid\r\n Color conversion: BT.601\r\n"
                                  " Difference sheme: DT11\r\n Linear regression: Off\r\n LSF align :Off\r\n"
                                  " Hamming window: Off\r\n Hamming R: 12.2\r\n DFTcorrection: Off\r\n Gamma: 2.35");
+}
+
+// A GUI locale with a decimal comma must not turn "40.0" into "40,0": the texts are written
+// the C way, like every number the program writes.
+TEST_F(SettingsTextsTest, NumbersAreWrittenTheCWayInAnyLocale)
+{
+    const testsupport::ScopedCommaLocale german;
+    if (!german.Active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    C::DefaultGamma = 2.345;
+    C::UpdateSettingsTexts();
+    EXPECT_EQ(C::settings_code, "10;L;Int;709;101;T;T;T;40.0;T");
+    EXPECT_NE(C::settings_summary.Find("HR:40.0; DTF corr:T; gamma:2.3"), wxNOT_FOUND) << C::settings_summary;
+    EXPECT_NE(C::settings_block.Find("Hamming R: 40.0\r\n DFTcorrection: On\r\n Gamma: 2.35"), wxNOT_FOUND)
+        << C::settings_block;
 }
 
 // Edge method names, and the colour texts, which follow the weights that the measurement

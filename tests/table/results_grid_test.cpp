@@ -78,6 +78,19 @@ TEST(ResultsGrid, RemovesTheSelectedRows)
     EXPECT_TRUE(grid.calls.empty());
 }
 
+// A row that the grid names twice (a cell and its whole row selected) is removed once:
+// rows 1, 1 and 3 are rows 1 and 3 of the list as it was, erase calls 1 and 2.
+TEST(ResultsGrid, RemovesARowNamedTwiceOnce)
+{
+    CResultsList list;
+    AddResultRows(Rows({0, 1, 2, 3, 4}), list, nullptr);
+    RecordingGrid grid;
+    grid.selected = {3, 1, 1};
+    EraseSelectedResultRows(list, grid);
+    EXPECT_EQ(Lefts(list), (std::vector<int32_t>{0, 2, 4}));
+    EXPECT_EQ(grid.calls, (Calls{"deleted 1 1", "deleted 2 1"}));
+}
+
 TEST(ResultsGrid, RemovesAllRowsWithOneNotification)
 {
     CResultsList list;

@@ -78,6 +78,9 @@ TEST(TicppFuzz, RandomByteChangesLoadOrThrow)
     std::uniform_int_distribution<size_t> pick(0, markup.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
     std::bernoulli_distribution structural(0.5);
+    // Some damaged files also sit inside elements nested around the refusal's limit.
+    std::uniform_int_distribution<int> nesting(ticpp::Document::kMaxElementNesting - 8,
+                                               ticpp::Document::kMaxElementNesting + 8);
 
     ticpp::Document document;
     for (int round = 0; round < 3000; ++round)
@@ -88,6 +91,17 @@ TEST(TicppFuzz, RandomByteChangesLoadOrThrow)
                 structural(random) ? markup[pick(random)] : static_cast<char>(byte(random));
         if (round % 3 == 0)
             damaged.resize(position(random));
+        if (round % 7 == 0)
+        {
+            const int levels = nesting(random);
+            std::string opens, closes;
+            for (int level = 0; level < levels; ++level)
+            {
+                opens += "<n>";
+                closes += "</n>";
+            }
+            damaged = opens + damaged + closes;
+        }
         WriteBytes(path, damaged);
         ReadLikeWorkspace(document, path);
     }

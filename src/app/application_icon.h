@@ -1,0 +1,7 @@
+#pragma once
+
+#include <wx/iconbndl.h>
+
+// The program's icon at 16, 24, 32, 48, 64 and 256 pixels: a slanted dark-to-light edge on a
+// rounded tile with a falling MTF curve across it, drawn at each size so that every one is sharp.
+wxIconBundle ApplicationIcons();

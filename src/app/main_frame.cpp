@@ -1,0 +1,216 @@
+#include "app/main_frame.h"
+
+#include "app/child_frame_icons.h"
+#include "app/frame_settings.h"
+#include "app/image_doc_manager.h"
+#include "app/main_frame_texts.h"
+#include "app/status_line.h"
+#include "app/window_geometry.h"
+#include "document/image_document.h"
+#include "platform/settings_file.h"
+#include "resources/command_ids.h"
+#include "settings/calculations_settings_values.h"
+
+#include <wx/progdlg.h>
+
+CMainFrame* g_main_frame = nullptr;
+
+wxIMPLEMENT_CLASS(CMainFrame, wxAuiMDIParentFrame);
+
+wxBEGIN_EVENT_TABLE(CMainFrame, wxAuiMDIParentFrame)
+    EVT_IDLE(CMainFrame::OnIdle)
+    EVT_CLOSE(CMainFrame::OnClose)
+    EVT_DROP_FILES(CMainFrame::OnDropFiles)
+    EVT_CHAR_HOOK(CMainFrame::OnCharHook)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+
+const int kTimerPeriodMs = 300;
+
+} // namespace
+
+CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : wxDocParentFrameAny(manager, nullptr, wxID_ANY, title, pos, size, style | wxCLOSE_BOX | wxFRAME_NO_WINDOW_MENU,
+                          "frame"),
+      m_timer(this, ID_SELECTION_TIMER),
+      m_shortcuts(MenuShortcuts())
+{
+    m_timer.Start(kTimerPeriodMs);
+    m_mgr.SetFlags(wxAUI_MGR_DEFAULT);
+    m_mgr.SetManagedWindow(this);
+    for (int id : RuledCommands())
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, id);
+    SetDocumentHost(this);
+    SetMainFrameServices(this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The document manager outlives the frame and must not fill a menu that is gone.
+    if (mp_file_menu)
+        GetDocumentManager()->FileHistoryRemoveMenu(mp_file_menu);
+    Uninstall();
+    m_mgr.UnInit();
+    if (g_main_frame == this)
+        g_main_frame = nullptr;
+}
+
+void CMainFrame::Uninstall()
+{
+    if (&GetDocumentHost() == this)
+        SetDocumentHost(nullptr);
+    if (GetMainFrameServices() == this)
+        SetMainFrameServices(nullptr);
+}
+
+void CMainFrame::CreateLayout()
+{
+    CreateMenuAndToolbars();
+    DragAcceptFiles(true);
+    mp_status_line = new CStatusLine(this);
+    SetStatusBar(mp_status_line);
+    CreatePanes();
+    if (wxFileHistory* history = GetDocumentManager()->GetFileHistory())
+        LoadFileHistory(SettingsFile(), *history);
+    m_mgr.Update();
+}
+
+void CMainFrame::CreateMenuAndToolbars()
+{
+    wxMenuBar* bar = CreateMenuBar();
+    CreateToolBars();
+    SetMenuBar(bar);
+}
+
+void CMainFrame::CreatePanes()
+{
+    // The panes' work comes here.
+}
+
+CDocChildFrame* CMainFrame::CreateChildFrame(wxDocument* doc, wxView* view, bool video)
+{
+    auto* frame = new CDocChildFrame(doc, view, this, wxID_ANY, "Loading image...", wxDefaultPosition, wxDefaultSize,
+                                     wxDEFAULT_FRAME_STYLE, "frame");
+    const wxIcon icon = video ? VideoChildIcon() : ImageChildIcon();
+    frame->SetIcon(icon);
+    // The tab would take the icon of the system's small-icon size, which GTK does not report.
+    wxBitmap picture;
+    picture.CopyFromIcon(icon);
+    GetNotebook()->SetPageBitmap(GetNotebook()->GetPageIndex(frame), picture);
+    return frame;
+}
+
+void CMainFrame::ShowPixelColor(const wxColour& colour)
+{
+    if (!mp_status_line)
+        return;
+    mp_status_line->ShowSwatch(colour);
+    mp_status_line->SetStatusText(PixelColorText(colour, CCalculationsSettingsValues::DefaultGamma), 3);
+}
+
+void CMainFrame::SetStatusField(int field, const wxString& text)
+{
+    if (mp_status_line)
+        mp_status_line->SetStatusText(text, field);
+}
+
+CDocChildFrame* CMainFrame::GetActiveDocChild() const
+{
+    return dynamic_cast<CDocChildFrame*>(GetActiveChild());
+}
+
+const CImageDocument* CMainFrame::GetActiveImageDocument() const
+{
+    const CDocChildFrame* child = GetActiveDocChild();
+    return child ? dynamic_cast<const CImageDocument*>(child->GetDocument()) : nullptr;
+}
+
+IActiveImageView* CMainFrame::GetActiveImageViewSide() const
+{
+    const CDocChildFrame* child = GetActiveDocChild();
+    return child ? dynamic_cast<IActiveImageView*>(child->GetView()) : nullptr;
+}
+
+wxView* CMainFrame::GetActiveImageView() const
+{
+    return GetActiveImageViewSide() ? GetActiveDocChild()->GetView() : nullptr;
+}
+
+void CMainFrame::LendTimer(wxWindow& window)
+{
+    TakeTimerBack();
+    m_timer.SetOwner(&window, ID_SELECTION_TIMER);
+    mp_timer_borrower = &window;
+    window.Bind(wxEVT_DESTROY, &CMainFrame::OnTimerOwnerDestroyed, this);
+}
+
+void CMainFrame::TakeTimerBack()
+{
+    if (mp_timer_borrower)
+    {
+        mp_timer_borrower->Unbind(wxEVT_DESTROY, &CMainFrame::OnTimerOwnerDestroyed, this);
+        mp_timer_borrower = nullptr;
+    }
+    if (m_timer.GetOwner() != this)
+        m_timer.SetOwner(this, ID_SELECTION_TIMER);
+}
+
+// A borrower destroyed without giving the timer back would leave the timer ticking into a
+// window that is gone.
+void CMainFrame::OnTimerOwnerDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() == mp_timer_borrower)
+        TakeTimerBack();
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    const CDocChildFrame* child = GetActiveDocChild();
+    IActiveImageView* view = GetActiveImageViewSide();
+    const wxString child_title = view ? child->GetTitle() : wxString();
+    const wxString title = MainFrameTitle(view ? &child_title : nullptr);
+    if (view && view->GetImageWindow() && m_timer.GetOwner() != view->GetImageWindow())
+        LendTimer(*view->GetImageWindow());
+
+    if (mp_status_line)
+    {
+        mp_status_line->HideProgress();
+        if (mp_status_line->GetStatusText(CStatusLine::kSummaryField) != CCalculationsSettingsValues::settings_summary)
+        {
+            mp_status_line->SetStatusText(CCalculationsSettingsValues::settings_summary, CStatusLine::kSummaryField);
+            mp_status_line->SetToolTip(CCalculationsSettingsValues::settings_block);
+        }
+    }
+    if (GetTitle() != title)
+        SetTitle(title);
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event)
+{
+    TakeTimerBack();
+    event.Skip();
+    SaveWindowState();
+    Uninstall();
+}
+
+void CMainFrame::SaveWindowState()
+{
+    SettingsFile file;
+    WriteLayout(file, m_mgr.SavePerspective());
+    WriteWindowGeometry(file, GetRect(), IsMaximized());
+    if (wxFileHistory* history = GetDocumentManager()->GetFileHistory())
+        SaveFileHistory(file, *history);
+    file.Flush();
+}
+
+void CMainFrame::OnDropFiles(wxDropFilesEvent& event)
+{
+    wxArrayString paths;
+    for (int i = 0; i < event.GetNumberOfFiles(); ++i)
+        paths.Add(event.GetFiles()[i]);
+    OpenFilesSilently(*GetDocumentManager(), paths);
+}

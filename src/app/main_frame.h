@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/command_rules.h"
+#include "app/keyboard_routing.h"
+#include "document/document_host.h"
+#include "view/main_frame_services.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/defs.h> // before the AUI headers, which test its settings
+#include <wx/aui/tabmdi.h>
+#include <wx/docview.h>
+#include <wx/timer.h>
+
+#include <memory>
+#include <vector>
+
+class CStatusLine;
+class wxProgressDialog;
+
+// The one top-level window: the document parent frame whose client area holds a tab per
+// open view, with the dockable panes and toolbars of its pane manager around it, the status
+// line and the 300 ms timer of the ROI outlines. It is the documents' host (progress, busy
+// cursor, message boxes and progress dialogs over the frame) and offers the image windows,
+// panels and plots their services (view/main_frame_services.h); it installs both when it is
+// built and removes them when it closes.
+class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame>, public IDocumentHost, public IMainFrameServices
+{
+public:
+    // style: the toolkit's frame style flags; the close box and "no Window menu" are added.
+    CMainFrame(wxDocManager* manager, const wxString& title, const wxPoint& pos, const wxSize& size, long style);
+    ~CMainFrame() override;
+
+    // Builds the menus, toolbars, status line and panes and restores the stored layout and
+    // recent files; called once, right after construction.
+    void CreateLayout();
+
+    // IDocumentHost
+    void ShowProgress(float fraction, const wxString& text) override;
+    void BeginBusyCursor() override;
+    void EndBusyCursor() override;
+    int ShowMessage(const wxString& text, const wxString& caption, long style) override;
+    void CentreActiveView(const wxPoint& point) override;
+    void BeginProgressDialog(const wxString& title, const wxString& message, int range) override;
+    bool UpdateProgressDialog(int value, const wxString& message) override;
+    void EndProgressDialog() override;
+
+    // IMainFrameServices
+    wxWindow& GetFrameWindow() override { return *this; }
+    wxAuiManager& GetPaneManager() override { return m_mgr; }
+    CDocChildFrame* CreateChildFrame(wxDocument* doc, wxView* view, bool video) override;
+    void ShowPixelColor(const wxColour& colour) override;
+    void SetStatusField(int field, const wxString& text) override;
+    void TakeTimerBack() override;
+    const CImageDocument* GetActiveImageDocument() const override;
+    wxView* GetActiveImageView() const override;
+
+    // The timer's current owner: the frame itself or the window it is lent to.
+    const wxEvtHandler* GetTimerOwner() const { return m_timer.GetOwner(); }
+
+    // What the update rules of the commands look at, now.
+    CommandState GetCommandState();
+    // Whether the update rules, the frame's and those of the document manager and the active
+    // child, let command id run now.
+    bool IsCommandEnabled(int id);
+
+private:
+    void OnIdle(wxIdleEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnDropFiles(wxDropFilesEvent& event);
+    void OnTimerOwnerDestroyed(wxWindowDestroyEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    // Runs the command of a menu shortcut before the focused window sees the key, unless
+    // that window keeps the key (a text field's editing keys, the results grid's navigation).
+    void OnCharHook(wxKeyEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+
+    // The menu bar, the toolbars "file_tb", "plot_tb" and "table_tb" and their panes.
+    void CreateMenuAndToolbars();
+    wxMenuBar* CreateMenuBar();
+    void CreateToolBars();
+    // The side, plot and table panes, the default layout and the stored one.
+    void CreatePanes();
+    FocusKind GetFocusKind() const;
+
+    // The active child when it shows a document (a tab made by CreateChildFrame); else null.
+    CDocChildFrame* GetActiveDocChild() const;
+    // The active image view's side that the frame uses; null when there is none.
+    IActiveImageView* GetActiveImageViewSide() const;
+    void LendTimer(wxWindow& window);
+    void SaveWindowState();
+    void Uninstall();
+
+    wxTimer m_timer;
+    wxAuiManager m_mgr;
+    CStatusLine* mp_status_line = nullptr;
+    wxMenu* mp_file_menu = nullptr; // shows the document manager's recent files
+    wxWindow* mp_timer_borrower = nullptr; // watched for its destruction while it has the timer
+    std::vector<std::unique_ptr<wxProgressDialog>> m_progress_dialogs; // innermost last
+    std::vector<MenuShortcut> m_shortcuts;
+    // Set while a key press that is a shortcut goes to the focused text field: the window
+    // system may still run the shortcut's menu command after the field has left the key alone.
+    bool m_key_left_to_focus = false;
+
+    wxDECLARE_CLASS(CMainFrame);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The one main frame; null before start-up has built it and after it is destroyed.
+extern CMainFrame* g_main_frame;

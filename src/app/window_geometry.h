@@ -1,0 +1,33 @@
+#pragma once
+
+#include <wx/gdicmn.h>
+
+#include <cstdint>
+
+class SettingsFile;
+
+// The main window's place as it is stored: "Size" (width and height), "Pos" (x and y), each
+// pair packed into one 32-bit value as first * 65536 + second, and "Max" (maximised).
+struct WindowGeometry
+{
+    wxPoint position{0, 0};
+    wxSize size{500, 400};
+    bool maximised = false;
+};
+
+// first * 65536 + second, wrapped to 32 bits as the stored value is.
+int32_t PackWindowPair(int first, int second);
+// The halves of a packed value by C division: value / 65536 and value % 65536, both
+// truncated toward zero, so a negative value gives a negative second half.
+void UnpackWindowPair(int32_t value, int& first, int& second);
+
+// Puts a restored position back on the primary display: a negative coordinate, or one
+// beyond two thirds of the display's extent, becomes 0.
+wxPoint PositionOnDisplay(const wxPoint& stored, const wxSize& display);
+
+// The geometry the window opens with: 500 x 400 at (0, 0), not maximised, for what is not
+// stored; a stored size below 1 pixel either way gives 500 x 400 too, so that the window
+// can always be seen.
+WindowGeometry ReadWindowGeometry(const SettingsFile& file, const wxSize& display);
+// Writes "Size", "Pos" and "Max" of a window with the outer rectangle `rect`.
+void WriteWindowGeometry(SettingsFile& file, const wxRect& rect, bool maximised);

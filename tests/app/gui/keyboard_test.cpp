@@ -1,0 +1,171 @@
+// Real key presses through the X server: the menus' shortcuts act wherever the focus is in
+// the main window, a key that runs a command goes no further, and text fields and the
+// results grid keep the keys they edit and move with.
+#include "app/main_frame.h"
+#include "dialogs/file_dialog.h"
+#include "document/image_document.h"
+#include "framed_test_view.h"
+#include "main_frame_fixture.h"
+#include "resources/command_ids.h"
+#include "support/document/edge_document.h"
+#include "support/gui/gui_events.h"
+#include "support/gui/real_input.h"
+#include "table/results_grid.h"
+
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+namespace
+{
+
+using testsupport::FocusWindow;
+using testsupport::PressKey;
+using testsupport::PumpEvents;
+using testsupport::WaitUntil;
+
+// The results table pane as the table commands see it: a read-only grid whose selected rows
+// the test sets.
+class FakeResultsPane : public wxPanel, public IResultsGrid
+{
+public:
+    explicit FakeResultsPane(wxWindow* parent) : wxPanel(parent), grid(new wxGrid(this, wxID_ANY))
+    {
+        grid->CreateGrid(3, 3);
+        grid->EnableEditing(false);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(grid, 1, wxEXPAND);
+        SetSizer(sizer);
+    }
+
+    void NotifyRowsAppended(unsigned) override {}
+    void NotifyRowsDeleted(unsigned, unsigned) override {}
+    void FitRowLabels() override {}
+    std::vector<int> GetSelectedRows() const override { return selected; }
+
+    wxGrid* grid;
+    std::vector<int> selected;
+};
+
+class KeyboardTest : public MainFrameTest
+{
+protected:
+    KeyboardTest()
+        : m_dialog([this](const FileDialogRequest& request) {
+              saves += request.message == "Save Workspace";
+              return FileDialogAnswer();
+          })
+    {
+        WidenWindow();
+        mp_manager->CreateDocument(ImageFile("edge.png"), wxDOC_SILENT);
+        document = dynamic_cast<CImageDocument*>(mp_manager->GetDocumentsVector().at(0));
+        EXPECT_TRUE(document->TrySubmitAdd(EdgeROI(0)));
+        table = new FakeResultsPane(mp_frame);
+        table->selected = {1};
+        mp_frame->GetPaneManager().AddPane(table, wxAuiPaneInfo().Name("TablePanel").Bottom().BestSize(300, 150));
+        mp_frame->GetPaneManager().Update();
+        for (int id : {ID_TABLE_ADD, ID_TABLE_REMOVE_SELECTED, ID_NEXT_ROI, ID_DELETE_ROI})
+            mp_frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event.GetId()); }, id);
+        PumpEvents();
+    }
+
+    wxWindow& Canvas() { return *View(0)->GetImageWindow(); }
+    const std::vector<int>& CanvasKeys() { return View(0)->keys; }
+    bool CanvasGot(int keycode) { return std::count(CanvasKeys().begin(), CanvasKeys().end(), keycode) > 0; }
+    wxTextCtrl& GammaField() { return *dynamic_cast<wxTextCtrl*>(mp_frame->FindWindow(ID_GAMMA_FIELD)); }
+    // Presses the key and gives its command, if any, time to run.
+    void Press(int keycode, int modifiers = wxMOD_NONE)
+    {
+        PressKey(keycode, modifiers);
+        WaitUntil([] { return false; }, 100);
+    }
+
+    CImageDocument* document = nullptr;
+    FakeResultsPane* table = nullptr;
+    std::vector<int> commands;
+    int saves = 0;
+    CFileDialogReplacement m_dialog;
+};
+
+} // namespace
+
+TEST_F(KeyboardTest, ShortcutsActFromTheImageWindowAndGoNoFurther)
+{
+    ASSERT_TRUE(FocusWindow(Canvas()));
+    Press(WXK_INSERT);
+    Press(WXK_DELETE);
+    Press(WXK_RIGHT);
+    Press(WXK_BACK);
+    Press('S', wxMOD_CONTROL);
+    EXPECT_EQ(commands, (std::vector<int>{ID_TABLE_ADD, ID_TABLE_REMOVE_SELECTED, ID_NEXT_ROI, ID_DELETE_ROI}));
+    EXPECT_EQ(saves, 1); // no workspace yet: save asks for a file name
+    for (int key : {int(WXK_INSERT), int(WXK_DELETE), int(WXK_RIGHT), int(WXK_BACK), int('S')})
+        EXPECT_FALSE(CanvasGot(key)) << key;
+
+    // A key that is no shortcut reaches the window.
+    Press('A');
+    EXPECT_TRUE(CanvasGot('A'));
+    // Undo takes back the ROI added with the document.
+    Press('Z', wxMOD_CONTROL);
+    EXPECT_EQ(document->GetROINumber(), 0);
+}
+
+TEST_F(KeyboardTest, AShortcutWhoseCommandIsDisabledDoesNothing)
+{
+    table->selected.clear();
+    ASSERT_TRUE(FocusWindow(Canvas()));
+    Press(WXK_DELETE);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_FALSE(CanvasGot(WXK_DELETE));
+}
+
+TEST_F(KeyboardTest, ToolbarFieldsKeepTheirEditingKeys)
+{
+    wxTextCtrl& field = GammaField();
+    field.ChangeValue("1.25");
+    ASSERT_TRUE(FocusWindow(field));
+    field.SetInsertionPointEnd();
+    Press(WXK_BACK);
+    EXPECT_EQ(field.GetValue(), "1.2");
+    Press(WXK_LEFT);
+    Press(WXK_DELETE);
+    EXPECT_EQ(field.GetValue(), "1.");
+    Press(WXK_INSERT);
+    Press(WXK_RIGHT);
+    Press(WXK_INSERT, wxMOD_CONTROL);
+    Press(WXK_DELETE, wxMOD_CONTROL);
+    EXPECT_TRUE(commands.empty());
+    // The field has no undo of its own; the document's undo must not run in its place.
+    Press('Z', wxMOD_CONTROL);
+    EXPECT_EQ(document->GetROINumber(), 1);
+
+    // A shortcut that edits nothing acts from the field as from anywhere.
+    Press('S', wxMOD_CONTROL);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(KeyboardTest, TheResultsGridKeepsItsNavigationKeys)
+{
+    wxGrid& grid = *table->grid;
+    grid.SetGridCursor(0, 0);
+    ASSERT_TRUE(FocusWindow(Canvas()));
+    grid.SetFocus();
+    ASSERT_TRUE(WaitUntil([&grid] {
+        const wxWindow* focus = wxWindow::FindFocus();
+        return focus && (focus == &grid || focus->GetParent() == &grid);
+    }));
+    Press(WXK_RIGHT);
+    EXPECT_EQ(grid.GetGridCursorCol(), 1);
+    Press(WXK_DOWN);
+    EXPECT_EQ(grid.GetGridCursorRow(), 1);
+    EXPECT_TRUE(commands.empty());
+
+    // The table commands stay shortcuts in the grid.
+    Press(WXK_DELETE);
+    Press(WXK_INSERT);
+    EXPECT_EQ(commands, (std::vector<int>{ID_TABLE_REMOVE_SELECTED, ID_TABLE_ADD}));
+}

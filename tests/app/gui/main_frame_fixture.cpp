@@ -1,0 +1,72 @@
+#include "main_frame_fixture.h"
+
+#include "app/image_document_templates.h"
+#include "app/main_frame.h"
+#include "app/main_window.h"
+#include "framed_test_view.h"
+#include "resources/embedded_resources.h"
+#include "settings/calculations_settings_values.h"
+#include "support/document/edge_document.h"
+#include "support/gui/gui_events.h"
+
+#include <wx/xrc/xmlres.h>
+
+MainFrameTest::MainFrameTest() : mp_manager(std::make_unique<CImageDocManager>(0, true))
+{
+    // The pictures of the menus and toolbars, as start-up registers them.
+    wxXmlResource::Get()->InitAllHandlers();
+    RegisterEmbeddedResources();
+    AddImageDocumentTemplates(*mp_manager, wxCLASSINFO(CFramedTestView));
+    CCalculationsSettingsValues::UpdateSettingsTexts();
+    OpenWindow();
+}
+
+MainFrameTest::~MainFrameTest()
+{
+    if (g_main_frame)
+    {
+        mp_manager->CloseDocuments(true);
+        g_main_frame->Destroy();
+        testsupport::PumpEvents();
+    }
+}
+
+void MainFrameTest::OpenWindow()
+{
+    mp_frame = OpenMainWindow(*mp_manager);
+    // Shown, then given its size by the window manager, then painted.
+    testsupport::WaitUntil([this] { return mp_frame->IsShownOnScreen(); });
+    testsupport::RepaintAndWait(*mp_frame->GetStatusBar());
+    testsupport::PumpEvents();
+}
+
+void MainFrameTest::CloseWindow()
+{
+    ASSERT_TRUE(mp_frame->Close());
+    testsupport::WaitUntil([] { return g_main_frame == nullptr; });
+    ASSERT_EQ(g_main_frame, nullptr);
+    mp_frame = nullptr;
+}
+
+void MainFrameTest::WidenWindow()
+{
+    mp_frame->SetSize(wxSize(1000, 500));
+    testsupport::WaitUntil([this] { return mp_frame->GetSize() == wxSize(1000, 500); });
+    testsupport::RepaintAndWait(*mp_frame->GetStatusBar());
+}
+
+wxString MainFrameTest::ImageFile(const std::string& name) const
+{
+    static const testsupport::RGBImage image = testsupport::MakeSlantedEdge(EdgeImageSpec());
+    return SaveTestImage(image, m_folder, name);
+}
+
+CFramedTestView* MainFrameTest::View(size_t i)
+{
+    return dynamic_cast<CFramedTestView*>(mp_manager->GetDocumentsVector().at(i)->GetFirstView());
+}
+
+std::string MainFrameTest::SettingsText() const
+{
+    return testsupport::ReadBytes(m_home.Path() + "/Veltrane 2.xx Platform/settings.ini");
+}

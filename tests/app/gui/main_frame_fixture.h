@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/image_doc_manager.h"
+#include "support/scoped_config_home.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CFramedTestView;
+class CMainFrame;
+
+// The main window as start-up opens it, with the embedded pictures registered, over a
+// document manager with the program's templates whose views are CFramedTestView, in a
+// settings home of its own, with the default settings texts. The frame is shown and has had its first idle pass.
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    MainFrameTest();
+    ~MainFrameTest() override;
+
+    // Opens the main window again (after the last one closed).
+    void OpenWindow();
+    // Closes the main window as its close box does and waits until it is gone.
+    void CloseWindow();
+
+    // Makes the window 1000 pixels wide, so that the first status field gets room.
+    void WidenWindow();
+    // A small edge image written as the named file; its path.
+    wxString ImageFile(const std::string& name) const;
+    // The view of the manager's document i.
+    CFramedTestView* View(size_t i);
+    // The text of the user's settings file.
+    std::string SettingsText() const;
+
+    testsupport::ScopedConfigHome m_home;
+    testsupport::ScratchFolder m_folder;
+    std::unique_ptr<CImageDocManager> mp_manager;
+    CMainFrame* mp_frame = nullptr;
+};
