@@ -11,13 +11,13 @@
 #include <wx/init.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,60 +116,71 @@ TEST_F(RestartedBatchTest, EveryCommandWritesWhatAPlainStartWrites)
     }
 }
 
-// Opens the named pipe for writing once a reader has opened it; -1 after a minute without one.
-int OpenWhenRead(const std::string& pipe_path)
+// The initial environment of a running process, each entry between zero bytes, once it holds
+// entry; empty after a minute without it.
+std::string EnvironmentOnceItHolds(pid_t pid, const std::string& entry)
 {
+    const std::string path = "/proc/" + std::to_string(pid) + "/environ";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::chrono::steady_clock::now() < deadline)
     {
-        const int writer = open(pipe_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writer >= 0)
-        {
-            fcntl(writer, F_SETFL, 0);
-            return writer;
-        }
+        const std::string environment = '\0' + ReadBytes(path);
+        if (environment.find('\0' + entry + '\0') != std::string::npos)
+            return environment;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return -1;
+    return std::string();
+}
+
+// What writers put into the named pipe until the last of them closes it; what came within a
+// minute when that takes longer. A reader that opens it without waiting lets a writer's open
+// go on; Linux reports no hang-up to it before a first writer has come.
+std::string ReadPipeUntilWritten(const std::string& pipe_path)
+{
+    const int reader = open(pipe_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (reader < 0)
+        return std::string();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    std::string bytes;
+    for (;;)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd wait{reader, POLLIN, 0};
+        if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0)
+            break;
+        char buffer[4096];
+        const ssize_t got = (wait.revents & POLLIN) ? read(reader, buffer, sizeof buffer) : 0;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    close(reader);
+    return bytes;
 }
 
 TEST_F(RestartedBatchTest, TheMeasuringRunSeesTheSettingsAndTheSameCommandLine)
 {
-    // The image comes through a named pipe, which the program opens only once it has started
-    // again: while it waits for the bytes, its environment and command line are the ones it
-    // measures with.
-    std::filesystem::create_directory(m_folder.Path("piped"));
-    const std::string pipe_path = m_folder.Path("piped/edge.png");
-    ASSERT_EQ(mkfifo(pipe_path.c_str(), 0600), 0);
-    const Args args = {"mtf50", pipe_path, "70", "90", "129", "149", m_log};
+    // The log is a named pipe: the program waits to open it until this test reads it, so it is
+    // still running when its restarted self (the one with the marker) is looked at.
+    const std::string pipe_log = m_folder.Path("log pipe.txt");
+    ASSERT_EQ(mkfifo(pipe_log.c_str(), 0600), 0);
+    const Args args = {"mtf50", m_image, "70", "90", "129", "149", pipe_log};
     const testsupport::RunningProgram running =
         testsupport::StartProgram(VELTRANE_EXECUTABLE, args, Environment({}), Unset());
-    const int writer = OpenWhenRead(pipe_path);
-    const std::string process = "/proc/" + std::to_string(running.pid);
-    const std::string environment = '\0' + ReadBytes(process + "/environ");
-    const std::string command_line = ReadBytes(process + "/cmdline");
-    if (writer >= 0)
-    {
-        const std::string png = ReadBytes(m_image);
-        // A reader that stops early must not end the test by a signal.
-        const auto previous = std::signal(SIGPIPE, SIG_IGN);
-        EXPECT_EQ(write(writer, png.data(), png.size()), static_cast<ssize_t>(png.size()));
-        std::signal(SIGPIPE, previous);
-        close(writer);
-    }
+    const std::string environment = EnvironmentOnceItHolds(running.pid, kPlainStart);
+    const std::string command_line = ReadBytes("/proc/" + std::to_string(running.pid) + "/cmdline");
+    const std::string record = ReadPipeUntilWritten(pipe_log);
     const testsupport::ProgramRun run = testsupport::FinishProgram(running);
-    ASSERT_GE(writer, 0) << "the program never opened the image: " << run.output;
 
-    // Entries of the environment and arguments each end with a zero byte.
+    ASSERT_FALSE(environment.empty()) << "the program did not start again: " << run.output;
     EXPECT_NE(environment.find(std::string("\0GLIBC_TUNABLES=glibc.malloc.hugetlb=1\0", 39)), std::string::npos);
     EXPECT_NE(environment.find(std::string("\0OMP_WAIT_POLICY=passive\0", 25)), std::string::npos);
+    // The arguments, each ending with a zero byte.
     std::string expected_line = std::string(VELTRANE_EXECUTABLE) + '\0';
     for (const std::string& arg : args)
         expected_line += arg + '\0';
     EXPECT_EQ(command_line, expected_line);
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    const std::string record = ReadBytes(m_log);
-    std::filesystem::remove(m_log);
     EXPECT_EQ(record, Run({"mtf50", m_image, "70", "90", "129", "149", m_log}, {kPlainStart}).record);
 }
 
