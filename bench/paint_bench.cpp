@@ -4,6 +4,7 @@
 // the window; from a Release build:
 //   xvfb-run -a -s "-screen 0 1600x1280x24" taskset -c 2 ./build/bench/paint_bench
 #include "display_bench.h"
+#include "photograph_image.h"
 #include "view/scrolled_image_window.h"
 #include "view/zoom_steps.h"
 
@@ -16,25 +17,9 @@
 namespace
 {
 
-constexpr int kImageWidth = 6000;
-constexpr int kImageHeight = 4000;
+constexpr int kImageWidth = kPhotographWidth;
+constexpr int kImageHeight = kPhotographHeight;
 const wxSize kClientSize(1280, 1024);
-
-// Smooth gradients with a fine texture, so that neither the conversion nor the copies meet
-// long runs of equal pixels.
-wxImage PhotographSizedImage()
-{
-    wxImage image(kImageWidth, kImageHeight, false);
-    unsigned char* pixel = image.GetData();
-    for (int y = 0; y < kImageHeight; ++y)
-        for (int x = 0; x < kImageWidth; ++x)
-        {
-            *pixel++ = static_cast<unsigned char>(x * 255 / kImageWidth ^ (y & 7));
-            *pixel++ = static_cast<unsigned char>(y * 255 / kImageHeight ^ (x & 7));
-            *pixel++ = static_cast<unsigned char>((x + y) & 0xff);
-        }
-    return image;
-}
 
 // The frame with the window, sized so that the client area is 1280 x 1024 beside the scroll
 // bars, and the image set at 1:1.

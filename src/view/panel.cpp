@@ -3,6 +3,8 @@
 #include "document/image_document.h"
 #include "view/main_frame_services.h"
 
+#include <wx/settings.h>
+
 std::vector<CPanel*> g_refresh_list;
 
 wxIMPLEMENT_ABSTRACT_CLASS(CPanel, wxPanel);
@@ -21,6 +23,17 @@ wxView* CPanel::GetActiveView()
 {
     const IMainFrameServices* services = GetMainFrameServices();
     return services ? services->GetActiveImageView() : nullptr;
+}
+
+void CPanel::UseDialogBackground()
+{
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+}
+
+void CPanel::OnSizeLayOut(wxSizeEvent& /*event*/)
+{
+    Layout();
+    Refresh();
 }
 
 void CPanel::OnIdle(wxIdleEvent& event)

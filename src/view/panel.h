@@ -30,6 +30,11 @@ protected:
     // none (or no main frame).
     static const CImageDocument* GetActiveDocument();
     static wxView* GetActiveView();
+    // Gives the pane the dialog colour as its own background. On GTK a panel without one
+    // shows the frame's darker dock background, unlike the panes that paint themselves.
+    void UseDialogBackground();
+    // The size handler of the panes laid out by a sizer: lay out again, repaint all.
+    void OnSizeLayOut(wxSizeEvent& event);
 
 private:
     void OnIdle(wxIdleEvent& event);

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "settings/plot_bar_values.h"
+#include "view/panel.h"
 
 #include <wx/image.h>
 
 class CImageDocument;
 class wxDC;
 
-// The plot panes, with their stored settings and the display variables every plot reads.
-class CPlotBar : public CPlotBarValues
+// The dockable pane that shows one plot of the active image document, with the stored plot
+// settings and the display variables every plot reads.
+class CPlotBar : public CPanel, public CPlotBarValues
 {
 public:
     // The plot kinds; any kind other than the first two draws the distance plot.
@@ -23,6 +25,13 @@ public:
     static bool show_esf;  // the ESF curves appear in the ESF and LSF plot
     static bool show_lsf;  // the LSF curves appear in the ESF and LSF plot
 
+    // A pane showing plot `kind`, a child of parent.
+    static CPlotBar* Create(wxWindow* parent, int kind);
+
+    // The pane paints the document it finds active, so both only ask for a full repaint.
+    void UpdateContent(const CImageDocument* doc) override;
+    void RedrawContent() override;
+
     // Draws plot `kind` of doc into dc on (0, 0, width, height): the lines supersampled by the
     // antialiasing scale and averaged down, then the texts at scale 1. A null document, or one
     // without ROIs, gives a white rectangle; a size of zero or below draws nothing.
@@ -32,4 +41,17 @@ public:
 
     static constexpr int kImageWidth = 950;
     static constexpr int kImageHeight = 500;
+
+private:
+    explicit CPlotBar(int kind);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnLeftDClick(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+
+    int m_kind;
+
+    wxDECLARE_CLASS(CPlotBar);
+    wxDECLARE_EVENT_TABLE();
 };

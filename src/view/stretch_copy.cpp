@@ -21,6 +21,10 @@ bool AreaAverageCopy(wxDC& dst, wxDC& src, const wxRect& dst_rect, const wxRect&
     const int height = std::abs(dst.LogicalToDeviceYRel(dst_rect.height));
     if (width <= 0 || height <= 0)
         return false;
+    // Equal sizes average each pixel with itself: a plain copy gives the same pixels without
+    // the round trip through an image (antialiasing "Off", while the sliders move).
+    if (width == src_rect.width && height == src_rect.height && width == dst_rect.width && height == dst_rect.height)
+        return dst.Blit(dst_rect.x, dst_rect.y, width, height, &src, src_rect.x, src_rect.y, wxCOPY);
     PixelSource pixels;
     wxImage converted;
     if (!ViewDrawnPixels(src, src_rect, pixels))

@@ -1,6 +1,7 @@
 #include "view/panel.h"
 
 #include "fake_main_frame.h"
+#include "recording_panel.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
 
@@ -11,26 +12,6 @@
 
 namespace
 {
-
-// A pane that writes down what it is told.
-class RecordingPanel : public CPanel
-{
-public:
-    RecordingPanel(wxWindow* parent, std::vector<std::string>* log, std::string name)
-        : mp_log(log), m_name(std::move(name))
-    {
-        Create(parent);
-    }
-
-    void UpdateContent(const CImageDocument* doc) override { updates.push_back(doc); }
-    void RedrawContent() override { mp_log->push_back(m_name); }
-
-    std::vector<const CImageDocument*> updates;
-
-private:
-    std::vector<std::string>* mp_log;
-    std::string m_name;
-};
 
 class PanelBase : public testing::Test
 {

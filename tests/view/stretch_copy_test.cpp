@@ -78,6 +78,23 @@ TEST(StretchCopy, HalftoneAveragesTheAreaEachTargetPixelCovers)
             EXPECT_TRUE(PixelIs(result, x, y, wxColour(128, 128, 128), 1)) << x << ", " << y;
 }
 
+TEST(StretchCopy, HalftoneAtEqualSizesCopiesEveryPixel)
+{
+    // Each target pixel covers exactly one source pixel, so it keeps that pixel's colour.
+    const wxImage pattern = Pattern(7, 5, [](int x, int y) { return wxColour(x * 37, y * 51, (x * y * 29) % 256); });
+    const wxImage result = Stretched(pattern, {9, 8}, wxRect(2, 3, 7, 5), true);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 9; ++x)
+        {
+            const bool inside = x >= 2 && y >= 3;
+            const wxColour expected =
+                inside ? wxColour(pattern.GetRed(x - 2, y - 3), pattern.GetGreen(x - 2, y - 3),
+                                  pattern.GetBlue(x - 2, y - 3))
+                       : *wxBLACK;
+            ASSERT_TRUE(PixelIs(result, x, y, expected)) << x << ", " << y;
+        }
+}
+
 TEST(StretchCopy, HalftoneLandsOnItsTargetRectangle)
 {
     const wxImage white = Pattern(8, 8, [](int, int) { return *wxWHITE; });

@@ -123,9 +123,12 @@ TEST_F(MainFrameTest, ThePixelColourShowsAsTextAndSwatch)
     // sqrt(128 / 255) = 0.7085.
     EXPECT_EQ(bar.GetStatusText(3), "255, 128, 0 (1.00, 0.71, 0.00)");
     const wxRect swatch = Field(bar, 4);
+    // GTK puts the swatch on the screen with one of its next frames, not at once.
+    const wxPoint centre(swatch.x + swatch.width / 2, swatch.y + swatch.height / 2);
+    EXPECT_TRUE(WaitUntil([&] {
+        return static_cast<bool>(testsupport::PixelIs(StatusPixels(bar), centre.x, centre.y, wxColour(255, 128, 0)));
+    }));
     const wxImage pixels = StatusPixels(bar);
-    EXPECT_TRUE(testsupport::PixelIs(pixels, swatch.x + swatch.width / 2, swatch.y + swatch.height / 2,
-                                     wxColour(255, 128, 0)));
     EXPECT_TRUE(testsupport::PixelIs(pixels, swatch.x, swatch.y, wxColour(255, 128, 0)));
 }
 
