@@ -44,6 +44,23 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_TABLE_ADD_ALL, CMainFrame::OnTableAddAll)
     EVT_MENU(ID_TABLE_REMOVE_SELECTED, CMainFrame::OnTableRemoveSelected)
     EVT_MENU(ID_TABLE_REMOVE_ALL, CMainFrame::OnTableRemoveAll)
+
+    // Export, tools, settings and help.
+    EVT_MENU(ID_EXPORT_HTML, CMainFrame::OnExportHTML)
+    EVT_MENU(ID_EXPORT_EXCEL_XML, CMainFrame::OnExportExcelXML)
+    EVT_MENU(ID_SAVE_MTF_IMAGE, CMainFrame::OnClickSaveGraphAsImage)
+    EVT_MENU(ID_SAVE_ESF_IMAGE, CMainFrame::OnClickSaveGraphAsImage)
+    EVT_MENU(ID_SAVE_MTF_TEXT, CMainFrame::OnClickSaveGraphAsText)
+    EVT_MENU(ID_SAVE_ESF_TEXT, CMainFrame::OnClickSaveGraphAsText)
+    EVT_MENU(ID_SAVE_LSF_TEXT, CMainFrame::OnClickSaveGraphAsText)
+    EVT_MENU(ID_CREATE_TEST_CHART, CMainFrame::OnCreateTestChart)
+    EVT_MENU(ID_TABLE_EXPORT_SETTINGS, CMainFrame::OnTableExportSettings)
+    EVT_MENU(ID_CALCULATIONS_SETTINGS, CMainFrame::OnCalculationsSettings)
+    EVT_MENU(ID_AUTO_ROI_SETTINGS, CMainFrame::OnAutoROISettings)
+    EVT_MENU(ID_REFRESH_DOCUMENT, CMainFrame::OnRefreshDocument)
+    EVT_MENU(ID_REFRESH_ALL_DOCUMENTS, CMainFrame::OnRefreshAllDocuments)
+    EVT_MENU(wxID_ABOUT, CMainFrame::OnAbout)
+    EVT_MENU(ID_WEB_SITE, CMainFrame::OnWebSite)
 wxEND_EVENT_TABLE()
 
 namespace

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CFramedTestView;
+class CImageDocument;
 class CMainFrame;
 class wxClassInfo;
 class wxWindow;
@@ -42,6 +44,9 @@ protected:
     std::string SettingsText() const;
     // Runs command id as its menu item does, whatever its update rule says.
     void RunCommand(int id);
+    // Opens a small edge image (ImageFile) through the document manager and measures the
+    // edge in the ROIs EdgeROI(k) of the listed k; the document.
+    CImageDocument* OpenImage(const std::string& name, std::initializer_list<int> rois);
 
     testsupport::ScopedConfigHome m_home;
     testsupport::ScratchFolder m_folder;
