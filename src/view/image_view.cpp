@@ -5,6 +5,7 @@
 #include "document/video_document.h"
 #include "view/cursor.h"
 #include "view/image_window.h"
+#include "view/print_out.h"
 #include "view/zoom_steps.h"
 
 #include <wx/app.h>
@@ -77,7 +78,7 @@ bool CImageView::OnClose(bool deleteWindow)
 
 wxPrintout* CImageView::OnCreatePrintout()
 {
-    return nullptr;
+    return new CPrintOut(GetImageDocument(), "Print");
 }
 
 void CImageView::UpdateTitle()

@@ -25,7 +25,7 @@ public:
     // Closes the document; when it agrees, gives the timer back to the main frame, destroys
     // the window, and the tab too when deleteWindow is set.
     bool OnClose(bool deleteWindow) override;
-    // The printed report arrives later; until then there is nothing to print.
+    // The document's one-page report, titled "Print", for printing and the print preview.
     wxPrintout* OnCreatePrintout() override;
 
     // "name (WxH) : zoom%", the document's display name, image size and zoom in per cent,

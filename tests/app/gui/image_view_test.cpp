@@ -13,6 +13,7 @@
 #include "view/image_window_drag.h"
 #include "view/navigator_dlg.h"
 #include "view/navigator_geometry.h"
+#include "view/print_out.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
@@ -320,6 +321,16 @@ TEST_F(ImageViewTest, TheNavigatorFollowsWhatTheWindowShows)
     mp_frame->GetPaneManager().DetachPane(navigator);
     navigator->Destroy();
     PumpEvents();
+}
+
+TEST_F(ImageViewTest, PrintsTheDocumentsReportOnOnePage)
+{
+    const std::unique_ptr<wxPrintout> printout(ImageView().OnCreatePrintout());
+    auto* report = dynamic_cast<CPrintOut*>(printout.get());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->GetTitle(), "Print");
+    EXPECT_TRUE(report->HasPage(1));
+    EXPECT_FALSE(report->HasPage(2));
 }
 
 TEST_F(ImageViewTest, ClosingTheViewGivesTheTimerBackAndRemovesTheTab)
