@@ -12,7 +12,9 @@
 #include "settings/calculations_settings_values.h"
 #include "view/panel.h"
 
+#include <wx/combobox.h>
 #include <wx/progdlg.h>
+#include <wx/textctrl.h>
 
 CMainFrame* g_main_frame = nullptr;
 
@@ -23,6 +25,27 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxAuiMDIParentFrame)
     EVT_CLOSE(CMainFrame::OnClose)
     EVT_DROP_FILES(CMainFrame::OnDropFiles)
     EVT_CHAR_HOOK(CMainFrame::OnCharHook)
+
+    // Tool fields, channel selector, ROI and results table commands
+    EVT_TEXT_ENTER(ID_GAMMA_FIELD, CMainFrame::OnFieldEnter)
+    EVT_TEXT_ENTER(ID_FRAME_FIELD, CMainFrame::OnFieldEnter)
+    EVT_TEXT_ENTER(ID_PICTURE_HEIGHT_FIELD, CMainFrame::OnFieldEnter)
+    EVT_UPDATE_UI(ID_GAMMA_FIELD, CMainFrame::OnUpdateToolField)
+    EVT_UPDATE_UI(ID_FRAME_FIELD, CMainFrame::OnUpdateToolField)
+    EVT_WRONG_VALUE(CMainFrame::OnWrongValue)
+    EVT_COMBOBOX(ID_CHANNEL_SELECTOR, CMainFrame::OnChannel)
+    EVT_MENU(ID_AUTO_DETECT_ROI, CMainFrame::OnAutoDetectROI)
+    EVT_MENU(ID_NEXT_ROI, CMainFrame::OnNextROI)
+    EVT_MENU(ID_PREVIOUS_ROI, CMainFrame::OnPreviousROI)
+    EVT_MENU(ID_DELETE_ROI, CMainFrame::OnDeleteROI)
+    EVT_MENU(ID_SHOW_BEST_MTF50, CMainFrame::OnShowBestMTF50)
+    EVT_MENU(ID_SHOW_WORST_MTF50, CMainFrame::OnShowWorstMTF50)
+    EVT_MENU(ID_SHOW_MEAN_DATA, CMainFrame::OnShowMeanData)
+    EVT_MENU(ID_TABLE_ADD, CMainFrame::OnTableAdd)
+    EVT_MENU(ID_TABLE_ADD_ALL, CMainFrame::OnTableAddAll)
+    EVT_MENU(ID_TABLE_REMOVE_SELECTED, CMainFrame::OnTableRemoveSelected)
+    EVT_MENU(ID_TABLE_REMOVE_ALL, CMainFrame::OnTableRemoveAll)
+
     // Panes and plots.
     EVT_MENU(ID_RESET_LAYOUT, CMainFrame::OnResetLayout)
     EVT_MENU(ID_SHOW_NAVIGATOR, CMainFrame::OnShowPane)
@@ -67,6 +90,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title, const wxPoi
     m_mgr.SetManagedWindow(this);
     for (int id : RuledCommands())
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, id);
+    // Bound after the document manager's close handling, so it runs before it.
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseDuringComputation, this);
     SetDocumentHost(this);
     SetMainFrameServices(this);
 }
@@ -145,8 +170,13 @@ CDocChildFrame* CMainFrame::GetActiveDocChild() const
 
 const CImageDocument* CMainFrame::GetActiveImageDocument() const
 {
+    return GetActiveImageDocumentToChange();
+}
+
+CImageDocument* CMainFrame::GetActiveImageDocumentToChange() const
+{
     const CDocChildFrame* child = GetActiveDocChild();
-    return child ? dynamic_cast<const CImageDocument*>(child->GetDocument()) : nullptr;
+    return child ? dynamic_cast<CImageDocument*>(child->GetDocument()) : nullptr;
 }
 
 IActiveImageView* CMainFrame::GetActiveImageViewSide() const

@@ -2,6 +2,7 @@
 
 #include "app/command_rules.h"
 #include "app/keyboard_routing.h"
+#include "app/wrong_value_event.h"
 #include "document/document_host.h"
 #include "view/main_frame_services.h"
 
@@ -15,7 +16,10 @@
 #include <vector>
 
 class CStatusLine;
+class CVideoDocument;
+class IResultsGrid;
 class wxProgressDialog;
+class wxTextCtrl;
 
 // The one top-level window: the document parent frame whose client area holds a tab per
 // open view, with the dockable panes and toolbars of its pane manager around it, the status
@@ -63,6 +67,10 @@ public:
     // child, let command id run now.
     bool IsCommandEnabled(int id);
 
+    // Adds a row for each ROI of document to the results table, each row once; nothing for
+    // a null document.
+    void AddToTable(CImageDocument* document);
+
 private:
     void OnIdle(wxIdleEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -73,6 +81,42 @@ private:
     // that window keeps the key (a text field's editing keys, the results grid's navigation).
     void OnCharHook(wxKeyEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
+    // Refuses to close while a computation lets the windows repaint, and closes once it is over.
+    void OnCloseDuringComputation(wxCloseEvent& event);
+
+    // The tool fields (gamma, picture height, video frame) and the channel selector.
+    void OnFieldEnter(wxCommandEvent& event);
+    void OnFieldKillFocus(wxFocusEvent& event);
+    void BindFieldFocus(wxTextCtrl* field);
+    // Takes the value of field id once the focus has left it.
+    void TakeFieldValue(int id);
+    bool SetGamma();
+    bool SetFrame();
+    void SetPictureHeight();
+    // The message box that refuses text, titled caption; then the focus goes back to field id.
+    void RefuseFieldValue(int id, const wxString& message, const wxString& caption);
+    void OnWrongValue(CWrongValueEvent& event);
+    void OnUpdateToolField(wxUpdateUIEvent& event);
+    void UpdateFrameField();
+    // Shows text in field id unless it shows that already.
+    void ShowFieldText(int id, const wxString& text);
+    wxTextCtrl* FindField(int id) const;
+    void OnChannel(wxCommandEvent& event);
+
+    // The ROI commands on the active image document.
+    void OnAutoDetectROI(wxCommandEvent& event);
+    void OnNextROI(wxCommandEvent& event);
+    void OnPreviousROI(wxCommandEvent& event);
+    void OnDeleteROI(wxCommandEvent& event);
+    void OnShowBestMTF50(wxCommandEvent& event);
+    void OnShowWorstMTF50(wxCommandEvent& event);
+    void OnShowMeanData(wxCommandEvent& event);
+
+    // The results table commands.
+    void OnTableAdd(wxCommandEvent& event);
+    void OnTableAddAll(wxCommandEvent& event);
+    void OnTableRemoveSelected(wxCommandEvent& event);
+    void OnTableRemoveAll(wxCommandEvent& event);
 
     // The commands that show and hide the panes, reset their layout and set the plots'
     // display options, with their update rules.
@@ -111,6 +155,15 @@ private:
     CDocChildFrame* GetActiveDocChild() const;
     // The active image view's side that the frame uses; null when there is none.
     IActiveImageView* GetActiveImageViewSide() const;
+    // The active image document for the commands that change it; null when there is none.
+    CImageDocument* GetActiveImageDocumentToChange() const;
+    // The active image document when it shows a video; null otherwise.
+    CVideoDocument* GetActiveVideoDocument() const;
+    // The results grid of the pane "TablePanel"; null when there is none.
+    IResultsGrid* GetResultsGrid();
+    // Lets the windows repaint (uncovered, resized) while a computation runs on this thread;
+    // clicks and keys wait until it is over.
+    void YieldForRedraws();
     void LendTimer(wxWindow& window);
     void SaveWindowState();
     void Uninstall();
@@ -126,6 +179,13 @@ private:
     // Set while a key press that is a shortcut goes to the focused text field: the window
     // system may still run the shortcut's menu command after the field has left the key alone.
     bool m_key_left_to_focus = false;
+    bool m_showing_progress = false; // a computation is showing its progress
+    // The field whose refused value is being reported, until the focus is back in it.
+    int m_refused_field = 0;
+    // The field and text that Enter has just committed: the focus loss that follows has
+    // nothing left to take.
+    int m_committed_field = 0;
+    wxString m_committed_text;
 
     wxDECLARE_CLASS(CMainFrame);
     wxDECLARE_EVENT_TABLE();

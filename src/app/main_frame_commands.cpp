@@ -18,11 +18,16 @@ CommandState CMainFrame::GetCommandState()
         state.roi_count = document->GetROINumber();
     }
     state.result_rows = g_results.Size();
-    const wxAuiPaneInfo& table = m_mgr.GetPane("TablePanel");
-    if (const auto* grid = table.IsOk() ? dynamic_cast<const IResultsGrid*>(table.window) : nullptr)
+    if (const IResultsGrid* grid = GetResultsGrid())
         state.has_selected_rows = !grid->GetSelectedRows().empty();
     state.use_mean_data = CImageDocument::m_use_mean_data;
     return state;
+}
+
+IResultsGrid* CMainFrame::GetResultsGrid()
+{
+    const wxAuiPaneInfo& table = m_mgr.GetPane("TablePanel");
+    return table.IsOk() ? dynamic_cast<IResultsGrid*>(table.window) : nullptr;
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)

@@ -3,16 +3,45 @@
 
 #include "app/status_line.h"
 
+#include <wx/evtloop.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 
+// The automatic detection reports its progress from this thread between its parallel steps.
+// Meanwhile the windows repaint, and nothing they do may close a document under it.
 void CMainFrame::ShowProgress(float fraction, const wxString& text)
 {
-    if (mp_status_line)
-        mp_status_line->ShowProgress(fraction, text);
+    if (!mp_status_line)
+        return;
+    m_showing_progress = true;
+    mp_status_line->ShowProgress(fraction, text);
+    YieldForRedraws();
+    m_showing_progress = false;
+}
+
+// Only paint, size and other window-system events are handled, never a click, a key or a
+// queued event, so that nothing changes the documents under the computation.
+void CMainFrame::YieldForRedraws()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop && !loop->IsYielding())
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+// The window manager's close request is a window-system event, which the progress lets
+// through: the frame closes once the computation has returned.
+void CMainFrame::OnCloseDuringComputation(wxCloseEvent& event)
+{
+    if (!m_showing_progress || !event.CanVeto())
+    {
+        event.Skip();
+        return;
+    }
+    event.Veto();
+    CallAfter([this] { Close(); });
 }
 
 void CMainFrame::BeginBusyCursor()

@@ -6,10 +6,16 @@
 #include "resources/command_ids.h"
 #include "resources/embedded_resources.h"
 #include "resources/menu_commands.h"
+#include "settings/calculations_settings_values.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
+#include <wx/valnum.h>
+#include <wx/valtext.h>
+
+#include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -33,12 +39,29 @@ void AddCommandTool(wxAuiToolBar& bar, int id, const char* bitmap = nullptr, con
                 command.help, nullptr);
 }
 
-// A small text field after its label; the tool-field handlers read and check it.
-void AddField(wxAuiToolBar& bar, const char* label, int id, const char* text)
+// A small text field after its label, whose validator limits what can be typed; the
+// tool-field handlers read and check it.
+wxTextCtrl* AddField(wxAuiToolBar& bar, const char* label, int id, const char* text, const wxValidator& validator)
 {
     bar.AddLabel(wxID_ANY, label);
-    bar.AddControl(new wxTextCtrl(&bar, id, text, wxDefaultPosition, wxSize(50, -1), wxTE_PROCESS_ENTER,
-                                  wxDefaultValidator, "text"));
+    auto* field =
+        new wxTextCtrl(&bar, id, text, wxDefaultPosition, wxSize(50, -1), wxTE_PROCESS_ENTER, validator, "text");
+    bar.AddControl(field);
+    return field;
+}
+
+// Digits and the characters of a number in any notation: . , e E + -
+wxTextValidator NumberValidator()
+{
+    return wxTextValidator(wxFILTER_NUMERIC);
+}
+
+// The picture height: 0 (the image's own) up to the largest value the 32-bit setting holds.
+wxIntegerValidator<int32_t> PictureHeightValidator()
+{
+    wxIntegerValidator<int32_t> validator(&CCalculationsSettingsValues::Initial_H);
+    validator.SetRange(0, std::numeric_limits<int32_t>::max());
+    return validator;
 }
 
 void AddChannelSelector(wxAuiToolBar& bar)
@@ -57,6 +80,11 @@ wxAuiPaneInfo ToolBarPane(const char* name, const char* caption)
 
 } // namespace
 
+void CMainFrame::BindFieldFocus(wxTextCtrl* field)
+{
+    field->Bind(wxEVT_KILL_FOCUS, &CMainFrame::OnFieldKillFocus, this);
+}
+
 void CMainFrame::CreateToolBars()
 {
     wxAuiToolBar* file = NewToolBar(this);
@@ -67,7 +95,7 @@ void CMainFrame::CreateToolBars()
     AddCommandTool(*file, wxID_UNDO);
     AddCommandTool(*file, wxID_REDO);
     file->AddSeparator();
-    AddField(*file, "frame", ID_FRAME_FIELD, "0");
+    BindFieldFocus(AddField(*file, "frame", ID_FRAME_FIELD, "0", NumberValidator()));
     wxAuiToolBarItemArray prepend, append;
     wxAuiToolBarItem separator;
     separator.SetKind(wxITEM_SEPARATOR);
@@ -81,9 +109,11 @@ void CMainFrame::CreateToolBars()
     file->Realize();
 
     wxAuiToolBar* plot = NewToolBar(this);
-    AddField(*plot, "gamma", ID_GAMMA_FIELD, "0.00");
+    BindFieldFocus(AddField(*plot, "gamma", ID_GAMMA_FIELD, "0.00", NumberValidator()));
     plot->AddSeparator();
-    AddField(*plot, "H:", ID_PICTURE_HEIGHT_FIELD, "0");
+    wxTextCtrl* height = AddField(*plot, "H:", ID_PICTURE_HEIGHT_FIELD, "0", PictureHeightValidator());
+    height->GetValidator()->TransferToWindow();
+    BindFieldFocus(height);
     plot->AddSeparator();
     AddChannelSelector(*plot);
     plot->AddSeparator();

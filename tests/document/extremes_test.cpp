@@ -2,6 +2,7 @@
 #include "document/image_document.h"
 
 #include "engine/color_convert.h"
+#include "support/document/mtf_shaped_roi.h"
 #include "support/document/recording_host.h"
 #include "support/scoped_value.h"
 
@@ -11,17 +12,6 @@ using namespace testsupport;
 
 namespace
 {
-
-// A ROI with four MTF bins 1, a, 0, 0 in every channel: MTF50 = (2 - 0.5 / a) / 4 for
-// a >= 0.5, growing with a.
-ROIData ROIWithMTF(double a, const wxRect& rect)
-{
-    auto c = std::make_unique<CChromaticData>(4, -2, 2);
-    c->m_mtf = {{1, 1, 1}, {a, a, a}, {0, 0, 0}, {0, 0, 0}};
-    ROIData roi;
-    roi.SetMeasurement(rect, std::move(c), std::make_unique<EdgeGlobalData>(), EdgeNoiseData{}, nullptr);
-    return roi;
-}
 
 ROIData ROIWithScales(const RGBTriple& peak, double peak_y, double esf_min, double esf_max)
 {

@@ -4,18 +4,16 @@
 #include "app/main_frame.h"
 #include "dialogs/file_dialog.h"
 #include "document/image_document.h"
+#include "fake_results_pane.h"
 #include "framed_test_view.h"
 #include "main_frame_fixture.h"
 #include "resources/command_ids.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
 #include "support/gui/real_input.h"
-#include "table/results_grid.h"
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -27,29 +25,6 @@ using testsupport::FocusWindow;
 using testsupport::PressKey;
 using testsupport::PumpEvents;
 using testsupport::WaitUntil;
-
-// The results table pane as the table commands see it: a read-only grid whose selected rows
-// the test sets.
-class FakeResultsPane : public wxPanel, public IResultsGrid
-{
-public:
-    explicit FakeResultsPane(wxWindow* parent) : wxPanel(parent), grid(new wxGrid(this, wxID_ANY))
-    {
-        grid->CreateGrid(3, 3);
-        grid->EnableEditing(false);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(grid, 1, wxEXPAND);
-        SetSizer(sizer);
-    }
-
-    void NotifyRowsAppended(unsigned) override {}
-    void NotifyRowsDeleted(unsigned, unsigned) override {}
-    void FitRowLabels() override {}
-    std::vector<int> GetSelectedRows() const override { return selected; }
-
-    wxGrid* grid;
-    std::vector<int> selected;
-};
 
 class KeyboardTest : public MainFrameTest
 {
@@ -126,8 +101,9 @@ TEST_F(KeyboardTest, AShortcutWhoseCommandIsDisabledDoesNothing)
 TEST_F(KeyboardTest, ToolbarFieldsKeepTheirEditingKeys)
 {
     wxTextCtrl& field = GammaField();
-    field.ChangeValue("1.25");
+    // Typed in while the field has the focus: until then it shows the gamma setting.
     ASSERT_TRUE(FocusWindow(field));
+    field.ChangeValue("1.25");
     field.SetInsertionPointEnd();
     Press(WXK_BACK);
     EXPECT_EQ(field.GetValue(), "1.2");

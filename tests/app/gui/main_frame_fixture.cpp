@@ -70,3 +70,10 @@ std::string MainFrameTest::SettingsText() const
 {
     return testsupport::ReadBytes(m_home.Path() + "/Veltrane 2.xx Platform/settings.ini");
 }
+
+void MainFrameTest::RunCommand(int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(mp_frame);
+    mp_frame->ProcessWindowEvent(command);
+}

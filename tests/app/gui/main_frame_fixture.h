@@ -35,6 +35,8 @@ protected:
     CFramedTestView* View(size_t i);
     // The text of the user's settings file.
     std::string SettingsText() const;
+    // Runs command id as its menu item does, whatever its update rule says.
+    void RunCommand(int id);
 
     testsupport::ScopedConfigHome m_home;
     testsupport::ScratchFolder m_folder;

@@ -1,5 +1,6 @@
 // The main frame as the documents' host: message boxes and progress dialogs over the frame.
 #include "app/main_frame.h"
+#include "expect_message.h"
 #include "main_frame_fixture.h"
 #include "support/gui/gui_events.h"
 
@@ -10,31 +11,6 @@
 
 namespace
 {
-
-// Answers a message box (with a button id) after checking what it says and over which window
-// it stands.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog>
-{
-public:
-    ExpectMessage(const wxString& text, const wxString& caption, wxWindow* parent, int answer)
-        : m_text(text), m_caption(caption), m_parent(parent), m_answer(answer)
-    {
-    }
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        EXPECT_EQ(dialog->GetMessage(), m_text);
-        EXPECT_EQ(dialog->GetTitle(), m_caption);
-        EXPECT_EQ(dialog->GetParent(), m_parent);
-        return m_answer;
-    }
-
-private:
-    wxString m_text, m_caption;
-    wxWindow* m_parent;
-    int m_answer;
-};
 
 std::vector<wxProgressDialog*> ProgressDialogs()
 {

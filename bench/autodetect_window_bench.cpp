@@ -1,0 +1,137 @@
+// "Automatic ROI detection..." run from the main window on a 24 megapixel chart (6000 x 4000,
+// 60 squares): how long the command takes from the menu to the measured ROIs in the document,
+// and how long the window goes without handling its paint events meanwhile (the longest time
+// between two progress steps, or from the command's start or to its end). Each iteration
+// takes the detection back afterwards. It needs a display; from a Release build:
+//   xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" ./build/bench/autodetect_window_bench
+// OMP_NUM_THREADS sets the threads.
+#include "bench_image.h"
+#include "display_bench.h"
+
+#include "app/blank_view.h"
+#include "app/image_doc_manager.h"
+#include "app/image_document_templates.h"
+#include "app/main_frame.h"
+#include "app/main_window.h"
+#include "document/image_document.h"
+#include "resources/command_ids.h"
+#include "resources/embedded_resources.h"
+#include "support/scratch_folder.h"
+#include "support/test_image_file.h"
+
+#include <benchmark/benchmark.h>
+#include <omp.h>
+#include <wx/app.h>
+#include <wx/log.h>
+#include <wx/statusbr.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+// The main window over one open chart; the status line's repaints are the progress steps,
+// each of which lets the window handle its paint events.
+class DetectionScene
+{
+public:
+    DetectionScene() : m_manager(0, true)
+    {
+        wxLog::SetLogLevel(wxLOG_Info); // debug traces dropped, as at the program's start-up
+        const wxString path = SaveTestImage(RenderDefaultChart().image, m_folder, "chart.bmp");
+        // The menus' and toolbars' pictures, as start-up registers them.
+        wxXmlResource::Get()->InitAllHandlers();
+        RegisterEmbeddedResources();
+        AddImageDocumentTemplates(m_manager, wxCLASSINFO(CBlankView));
+        m_frame = OpenMainWindow(m_manager);
+        m_manager.CreateDocument(path, wxDOC_SILENT);
+        m_doc = dynamic_cast<CImageDocument*>(m_manager.GetCurrentDocument());
+        m_frame->GetStatusBar()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            event.Skip();
+            m_steps.push_back(Clock::now());
+        });
+        SettleEvents();
+    }
+    ~DetectionScene()
+    {
+        m_manager.CloseDocuments(true);
+        m_frame->Destroy();
+        // The frame goes in an idle pass; it must go before the document manager it uses.
+        wxTheApp->ProcessIdle();
+    }
+
+    // The command's time; longest_gap gets the longest time without a progress step.
+    Clock::duration Detect(Clock::duration& longest_gap)
+    {
+        m_steps.clear();
+        const Clock::time_point start = Clock::now();
+        wxCommandEvent command(wxEVT_MENU, ID_AUTO_DETECT_ROI);
+        command.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(command);
+        const Clock::time_point end = Clock::now();
+        Clock::time_point last = start;
+        longest_gap = Clock::duration::zero();
+        for (const Clock::time_point step : m_steps)
+        {
+            longest_gap = std::max(longest_gap, step - last);
+            last = step;
+        }
+        longest_gap = std::max(longest_gap, end - last);
+        return end - start;
+    }
+    // Takes the found ROIs back, so that each detection starts on the bare chart.
+    void Undo()
+    {
+        m_doc->GetCommandProcessor()->Undo();
+        SettleEvents();
+    }
+
+    const CImageDocument& Document() const { return *m_doc; }
+    size_t Steps() const { return m_steps.size(); }
+
+private:
+    testsupport::ScratchFolder m_folder;
+    CImageDocManager m_manager;
+    CMainFrame* m_frame = nullptr;
+    CImageDocument* m_doc = nullptr;
+    std::vector<Clock::time_point> m_steps;
+};
+
+void BM_AutomaticDetection(benchmark::State& state)
+{
+    DetectionScene scene;
+    double longest_gap_ms = 0;
+    int rois = 0;
+    for (auto _ : state)
+    {
+        Clock::duration gap;
+        const Clock::duration took = scene.Detect(gap);
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+        longest_gap_ms = std::max(longest_gap_ms, Milliseconds(gap));
+        rois = scene.Document().GetROINumber();
+        scene.Undo();
+    }
+    state.counters["threads"] = omp_get_max_threads();
+    state.counters["ROIs"] = rois;
+    state.counters["progress_steps"] = static_cast<double>(scene.Steps());
+    state.counters["longest_unpainted_ms"] = longest_gap_ms;
+}
+BENCHMARK(BM_AutomaticDetection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksOnDisplay(argc, argv);
+}
