@@ -46,7 +46,7 @@ std::ostream& operator<<(std::ostream& out, const ESFState& state)
 }
 
 // Keeps the plots' process-wide display options for the test.
-class PaneCommandsTest : public MainFrameTest
+class PaneCommandsTest : public PaneTest
 {
 protected:
     ScopedValue<bool> m_esf{CPlotBar::show_esf, true};
@@ -78,12 +78,12 @@ TEST_F(PaneCommandsTest, EachPaneTogglesOffAndOnInItsPlace)
         const wxAuiPaneInfo before = pane;
         EXPECT_EQ(MenuCheck(*mp_frame, command.id), true);
 
-        RunCommand(*mp_frame, command.id);
+        RunCommand(command.id);
         EXPECT_FALSE(pane.IsShown());
         EXPECT_FALSE(pane.window->IsShown());
         EXPECT_EQ(MenuCheck(*mp_frame, command.id), false);
 
-        RunCommand(*mp_frame, command.id);
+        RunCommand(command.id);
         EXPECT_TRUE(pane.IsShown());
         EXPECT_TRUE(pane.window->IsShown());
         EXPECT_EQ(MenuCheck(*mp_frame, command.id), true);
@@ -96,7 +96,7 @@ TEST_F(PaneCommandsTest, EachPaneTogglesOffAndOnInItsPlace)
 
 TEST_F(PaneCommandsTest, ClosingAPaneByItsButtonUnchecksItsMenuItem)
 {
-    ShowWholeLayout(*mp_frame);
+    ShowWholeLayout();
     for (const auto& command : kPaneCommands)
     {
         SCOPED_TRACE(command.pane);
@@ -105,7 +105,7 @@ TEST_F(PaneCommandsTest, ClosingAPaneByItsButtonUnchecksItsMenuItem)
         EXPECT_FALSE(Pane(*mp_frame, command.pane).window->IsShown());
         EXPECT_EQ(MenuCheck(*mp_frame, command.id), false);
         // Closed panes are only hidden: the menu item shows the pane again.
-        RunCommand(*mp_frame, command.id);
+        RunCommand(command.id);
         EXPECT_TRUE(Pane(*mp_frame, command.pane).window->IsShown());
         EXPECT_EQ(MenuCheck(*mp_frame, command.id), true);
         PumpEvents();
@@ -114,7 +114,7 @@ TEST_F(PaneCommandsTest, ClosingAPaneByItsButtonUnchecksItsMenuItem)
 
 TEST_F(PaneCommandsTest, TheESFAndLSFSwitchesMoveWithTheirPane)
 {
-    ShowWholeLayout(*mp_frame);
+    ShowWholeLayout();
     enum Action
     {
         ShowESF,
@@ -145,10 +145,10 @@ TEST_F(PaneCommandsTest, TheESFAndLSFSwitchesMoveWithTheirPane)
     {
         switch (step.action)
         {
-        case ShowESF: RunCommand(*mp_frame, ID_SHOW_ESF); break;
-        case ShowLSF: RunCommand(*mp_frame, ID_SHOW_LSF); break;
+        case ShowESF: RunCommand(ID_SHOW_ESF); break;
+        case ShowLSF: RunCommand(ID_SHOW_LSF); break;
         case CloseButton: ClickCloseButton(*mp_frame, "PlotPanelESF"); break;
-        case ResetLayout: RunCommand(*mp_frame, ID_RESET_LAYOUT); break;
+        case ResetLayout: RunCommand(ID_RESET_LAYOUT); break;
         }
         EXPECT_EQ(ESFStateNow(*mp_frame), step.after) << "after step " << (&step - steps);
     }
@@ -156,7 +156,7 @@ TEST_F(PaneCommandsTest, TheESFAndLSFSwitchesMoveWithTheirPane)
 
 TEST_F(PaneCommandsTest, DisplayOptionChoicesRedrawEveryPlot)
 {
-    ShowWholeLayout(*mp_frame);
+    ShowWholeLayout();
     mp_manager->CreateDocument(ImageFile("edge.png"), wxDOC_SILENT);
     PumpEvents();
     std::map<wxWindow*, int> paints;
@@ -185,7 +185,7 @@ TEST_F(PaneCommandsTest, DisplayOptionChoicesRedrawEveryPlot)
         SCOPED_TRACE(c.id);
         PumpEvents();
         paints.clear();
-        RunCommand(*mp_frame, c.id);
+        RunCommand(c.id);
         EXPECT_EQ(*c.variable, c.value);
         EXPECT_TRUE(WaitUntil([&paints] { return paints.size() == 3; })) << paints.size() << " plots redrawn";
         for (int id = c.checked[0]; id <= c.checked[1]; ++id)

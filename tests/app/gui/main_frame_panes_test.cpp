@@ -62,16 +62,6 @@ std::map<std::string, PanePlace> Places(CMainFrame& frame)
     return places;
 }
 
-// Moves the MTF plot to the right side, floats the table and hides the navigator.
-void RearrangePanes(CMainFrame& frame)
-{
-    Pane(frame, "PlotPanelMTF").Right().Layer(0).Row(0).Position(0);
-    Pane(frame, "TablePanel").Float();
-    frame.GetPaneManager().Update();
-    RunCommand(frame, ID_SHOW_NAVIGATOR);
-    PumpEvents();
-}
-
 void ExpectRearranged(CMainFrame& frame)
 {
     EXPECT_EQ(Pane(frame, "PlotPanelMTF").dock_direction, wxAUI_DOCK_RIGHT);
@@ -113,9 +103,23 @@ void StoreLayout(const std::string& layout, int build)
     ASSERT_TRUE(file.Flush());
 }
 
+class PanesTest : public PaneTest
+{
+protected:
+    // Moves the MTF plot to the right side, floats the table and hides the navigator.
+    void RearrangePanes()
+    {
+        Pane(*mp_frame, "PlotPanelMTF").Right().Layer(0).Row(0).Position(0);
+        Pane(*mp_frame, "TablePanel").Float();
+        mp_frame->GetPaneManager().Update();
+        RunCommand(ID_SHOW_NAVIGATOR);
+        PumpEvents();
+    }
+};
+
 } // namespace
 
-TEST_F(MainFrameTest, AFirstStartShowsTheEightPanesAroundTheImages)
+TEST_F(PanesTest, AFirstStartShowsTheEightPanesAroundTheImages)
 {
     wxAuiManager& manager = mp_frame->GetPaneManager();
     const wxAuiPaneInfoArray& panes = manager.GetAllPanes();
@@ -189,7 +193,7 @@ TEST_F(MainFrameTest, AFirstStartShowsTheEightPanesAroundTheImages)
     EXPECT_EQ(manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE), 1);
 }
 
-TEST_F(MainFrameTest, TheEXIFPaneHasRoomForTheSevenLinesOfItsSummary)
+TEST_F(PanesTest, TheEXIFPaneHasRoomForTheSevenLinesOfItsSummary)
 {
     // The label of a photograph without camera data, measured by the toolkit itself.
     auto* sample = new wxStaticText(mp_frame, wxID_ANY, ExifSummaryText(nullptr));
@@ -201,7 +205,7 @@ TEST_F(MainFrameTest, TheEXIFPaneHasRoomForTheSevenLinesOfItsSummary)
     EXPECT_GE(exif.min_size.y, seven_lines.y + 8);
 
     // In the default layout of a window big enough for every pane, all seven lines show.
-    ShowWholeLayout(*mp_frame);
+    ShowWholeLayout();
     mp_manager->CreateDocument(ImageFile("edge.png"), wxDOC_SILENT);
     PumpEvents();
     auto& panel = *dynamic_cast<CExifPanel*>(exif.window);
@@ -213,7 +217,7 @@ TEST_F(MainFrameTest, TheEXIFPaneHasRoomForTheSevenLinesOfItsSummary)
     EXPECT_LE(panel.GetRect().GetBottom(), mp_frame->GetClientSize().y - 1);
 }
 
-TEST_F(MainFrameTest, ARestartRestoresTheLayoutOnlyWhenThisBuildStoredIt)
+TEST_F(PanesTest, ARestartRestoresTheLayoutOnlyWhenThisBuildStoredIt)
 {
     const struct
     {
@@ -223,7 +227,7 @@ TEST_F(MainFrameTest, ARestartRestoresTheLayoutOnlyWhenThisBuildStoredIt)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.build);
-        RearrangePanes(*mp_frame);
+        RearrangePanes();
         CloseWindow(); // stores the layout
         // The settings store writes "Build" at the program's exit.
         WriteRegLong("Build", c.build);
@@ -235,7 +239,7 @@ TEST_F(MainFrameTest, ARestartRestoresTheLayoutOnlyWhenThisBuildStoredIt)
     }
 }
 
-TEST_F(MainFrameTest, ARestoredLayoutKeepsTheToolbarsSizesAndThePanesCaptions)
+TEST_F(PanesTest, ARestoredLayoutKeepsTheToolbarsSizesAndThePanesCaptions)
 {
     const wxSize file_tools = Pane(*mp_frame, "file_tb").best_size;
     CloseWindow();
@@ -251,9 +255,9 @@ TEST_F(MainFrameTest, ARestoredLayoutKeepsTheToolbarsSizesAndThePanesCaptions)
     EXPECT_EQ(Pane(*mp_frame, "Navigator").caption, "Navigator");
 }
 
-TEST_F(MainFrameTest, AStoredLayoutThatLeavesAPaneOutIsNotRestored)
+TEST_F(PanesTest, AStoredLayoutThatLeavesAPaneOutIsNotRestored)
 {
-    RearrangePanes(*mp_frame);
+    RearrangePanes();
     CloseWindow();
     // Everything from the table pane on is lost, as in a file cut short.
     std::string layout = StoredLayout();
@@ -264,23 +268,23 @@ TEST_F(MainFrameTest, AStoredLayoutThatLeavesAPaneOutIsNotRestored)
     EXPECT_TRUE(Pane(*mp_frame, "TablePanel").IsShown());
 }
 
-TEST_F(MainFrameTest, ResetWindowLayoutBringsBackTheFirstArrangement)
+TEST_F(PanesTest, ResetWindowLayoutBringsBackTheFirstArrangement)
 {
     const std::map<std::string, PanePlace> first = Places(*mp_frame);
-    RearrangePanes(*mp_frame);
+    RearrangePanes();
     ExpectRearranged(*mp_frame);
-    RunCommand(*mp_frame, ID_RESET_LAYOUT);
+    RunCommand(ID_RESET_LAYOUT);
     PumpEvents();
     EXPECT_EQ(Places(*mp_frame), first);
     EXPECT_TRUE(Pane(*mp_frame, "Navigator").window->IsShown());
 
     // Also after a restart that restored the changed layout.
-    RearrangePanes(*mp_frame);
+    RearrangePanes();
     CloseWindow();
     WriteRegLong("Build", 4936);
     OpenWindow();
     ExpectRearranged(*mp_frame);
-    RunCommand(*mp_frame, ID_RESET_LAYOUT);
+    RunCommand(ID_RESET_LAYOUT);
     PumpEvents();
     EXPECT_EQ(Places(*mp_frame), first);
 }

@@ -12,13 +12,6 @@ wxAuiPaneInfo& Pane(CMainFrame& frame, const char* name)
     return frame.GetPaneManager().GetPane(name);
 }
 
-void RunCommand(CMainFrame& frame, int id)
-{
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(&frame);
-    frame.ProcessWindowEvent(command);
-}
-
 std::optional<bool> MenuCheck(CMainFrame& frame, int id)
 {
     wxUpdateUIEvent update(id);
@@ -29,13 +22,13 @@ std::optional<bool> MenuCheck(CMainFrame& frame, int id)
     return update.GetChecked();
 }
 
-void ShowWholeLayout(CMainFrame& frame)
+void PaneTest::ShowWholeLayout()
 {
     const wxSize size(1280, 1000);
-    frame.SetSize(size);
-    testsupport::WaitUntil([&frame, size] { return frame.GetSize() == size; });
+    mp_frame->SetSize(size);
+    testsupport::WaitUntil([this, size] { return mp_frame->GetSize() == size; });
     testsupport::PumpEvents();
-    RunCommand(frame, ID_RESET_LAYOUT);
+    RunCommand(ID_RESET_LAYOUT);
     testsupport::PumpEvents();
 }
 
