@@ -77,3 +77,13 @@ void MainFrameTest::RunCommand(int id)
     command.SetEventObject(mp_frame);
     mp_frame->ProcessWindowEvent(command);
 }
+
+void MainFrameTest::RemovePane(const char* name)
+{
+    wxAuiManager& manager = mp_frame->GetPaneManager();
+    wxWindow* window = manager.GetPane(name).window;
+    ASSERT_NE(window, nullptr) << name;
+    manager.DetachPane(window);
+    window->Destroy();
+    manager.Update();
+}

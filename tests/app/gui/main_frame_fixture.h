@@ -37,6 +37,9 @@ protected:
     std::string SettingsText() const;
     // Runs command id as its menu item does, whatever its update rule says.
     void RunCommand(int id);
+    // Takes the named pane out of the frame and destroys its window, for a test that puts
+    // a stand-in of its own in its place or wants the frame without it.
+    void RemovePane(const char* name);
 
     testsupport::ScopedConfigHome m_home;
     testsupport::ScratchFolder m_folder;
