@@ -34,16 +34,19 @@ wxGraphicsPath DarkSide(wxGraphicsContext& gc, double left, double top, double r
     return path;
 }
 
-wxImage DrawIcon(int size)
+} // namespace
+
+wxImage ApplicationPicture(const wxSize& size)
 {
-    wxImage image(size, size);
+    wxImage image(size);
     image.InitAlpha();
-    std::fill_n(image.GetAlpha(), size * size, 0);
+    std::fill_n(image.GetAlpha(), size.x * size.y, 0);
     {
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
-        const double s = size;
+        const double w = size.x, h = size.y;
+        const double s = std::min(w, h);
         const double line = std::max(1.0, s / 32);
-        const double left = line / 2, top = line / 2, right = s - line / 2, bottom = s - line / 2;
+        const double left = line / 2, top = line / 2, right = w - line / 2, bottom = h - line / 2;
         const double radius = s / 6;
 
         gc->SetPen(*wxTRANSPARENT_PEN);
@@ -53,8 +56,8 @@ wxImage DrawIcon(int size)
         gc->FillPath(DarkSide(*gc, left, top, right, bottom, radius));
 
         wxGraphicsPath curve = gc->CreatePath();
-        curve.MoveToPoint(s * 0.14, s * 0.24);
-        curve.AddCurveToPoint(s * 0.58, s * 0.24, s * 0.42, s * 0.78, s * 0.86, s * 0.78);
+        curve.MoveToPoint(w * 0.14, h * 0.24);
+        curve.AddCurveToPoint(w * 0.58, h * 0.24, w * 0.42, h * 0.78, w * 0.86, h * 0.78);
         gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(kCurve).Width(std::max(1.5, s / 10)).Cap(wxCAP_ROUND)));
         gc->StrokePath(curve);
 
@@ -65,15 +68,13 @@ wxImage DrawIcon(int size)
     return image;
 }
 
-} // namespace
-
 wxIconBundle ApplicationIcons()
 {
     wxIconBundle icons;
     for (int size : kSizes)
     {
         wxIcon icon;
-        icon.CopyFromBitmap(wxBitmap(DrawIcon(size)));
+        icon.CopyFromBitmap(wxBitmap(ApplicationPicture(wxSize(size, size))));
         icons.AddIcon(icon);
     }
     return icons;

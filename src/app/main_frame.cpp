@@ -70,6 +70,23 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxAuiMDIParentFrame)
     EVT_UPDATE_UI_RANGE(ID_ANTIALIASING_OFF, ID_ANTIALIASING_4X, CMainFrame::OnUpdateAntialiasing)
     EVT_MENU_RANGE(ID_FONT_TINY, ID_FONT_BIG, CMainFrame::OnFontSize)
     EVT_UPDATE_UI_RANGE(ID_FONT_TINY, ID_FONT_BIG, CMainFrame::OnUpdateFontSize)
+
+    // Export, tools, settings and help.
+    EVT_MENU(ID_EXPORT_HTML, CMainFrame::OnExportHTML)
+    EVT_MENU(ID_EXPORT_EXCEL_XML, CMainFrame::OnExportExcelXML)
+    EVT_MENU(ID_SAVE_MTF_IMAGE, CMainFrame::OnClickSaveGraphAsImage)
+    EVT_MENU(ID_SAVE_ESF_IMAGE, CMainFrame::OnClickSaveGraphAsImage)
+    EVT_MENU(ID_SAVE_MTF_TEXT, CMainFrame::OnClickSaveGraphAsText)
+    EVT_MENU(ID_SAVE_ESF_TEXT, CMainFrame::OnClickSaveGraphAsText)
+    EVT_MENU(ID_SAVE_LSF_TEXT, CMainFrame::OnClickSaveGraphAsText)
+    EVT_MENU(ID_CREATE_TEST_CHART, CMainFrame::OnCreateTestChart)
+    EVT_MENU(ID_TABLE_EXPORT_SETTINGS, CMainFrame::OnTableExportSettings)
+    EVT_MENU(ID_CALCULATIONS_SETTINGS, CMainFrame::OnCalculationsSettings)
+    EVT_MENU(ID_AUTO_ROI_SETTINGS, CMainFrame::OnAutoROISettings)
+    EVT_MENU(ID_REFRESH_DOCUMENT, CMainFrame::OnRefreshDocument)
+    EVT_MENU(ID_REFRESH_ALL_DOCUMENTS, CMainFrame::OnRefreshAllDocuments)
+    EVT_MENU(wxID_ABOUT, CMainFrame::OnAbout)
+    EVT_MENU(ID_WEB_SITE, CMainFrame::OnWebSite)
 wxEND_EVENT_TABLE()
 
 namespace

@@ -138,6 +138,23 @@ private:
     // hidden it. GTK updates a menu only when it opens, so idle time does it too.
     void AdjustESFSwitches();
 
+    // The commands that export results, open the tool and settings dialogs, measure the
+    // documents again and lead to help.
+    void OnExportHTML(wxCommandEvent& event);
+    void OnExportExcelXML(wxCommandEvent& event);
+    void OnClickSaveGraphAsImage(wxCommandEvent& event);
+    void OnClickSaveGraphAsText(wxCommandEvent& event);
+    void OnCreateTestChart(wxCommandEvent& event);
+    void OnTableExportSettings(wxCommandEvent& event);
+    void OnCalculationsSettings(wxCommandEvent& event);
+    void OnAutoROISettings(wxCommandEvent& event);
+    void OnRefreshDocument(wxCommandEvent& event);
+    void OnRefreshAllDocuments(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnWebSite(wxCommandEvent& event);
+    // Every image and video document of the document manager measures its ROIs again.
+    void RefreshAllDocuments();
+
     // The menu bar, the toolbars "file_tb", "plot_tb" and "table_tb" and their panes.
     void CreateMenuAndToolbars();
     wxMenuBar* CreateMenuBar();

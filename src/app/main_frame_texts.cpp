@@ -1,14 +1,13 @@
 #include "app/main_frame_texts.h"
 
-#include "app/build_number.h"
 #include "platform/c_format.h"
+#include "resources/version_text.h"
 
 #include <cmath>
 
 wxString MainFrameTitle(const wxString* child_title)
 {
-    const wxString title =
-        wxString::Format("Veltrane %d.%d%d Platform", kVersionMajor, kVersionMinor, kVersionRelease);
+    const wxString title = GetProductTitle();
     return child_title ? *child_title + " - " + title : title;
 }
 

@@ -1,6 +1,6 @@
 #include "app/pane_layout.h"
 
-#include "app/build_number.h"
+#include "resources/version_text.h"
 
 namespace
 {

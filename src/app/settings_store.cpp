@@ -1,8 +1,8 @@
 #include "app/settings_store.h"
 
-#include "app/build_number.h"
 #include "app/settings_values_io.h"
 #include "platform/settings_file.h"
+#include "resources/version_text.h"
 #include "settings/auto_roi_settings_values.h"
 #include "settings/calculations_settings_values.h"
 #include "settings/chess_board_settings_values.h"

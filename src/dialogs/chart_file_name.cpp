@@ -2,40 +2,7 @@
 
 #include "platform/c_format.h"
 
-#include <wx/filename.h>
-
-#include <iterator>
-
-const char* const kChartFileWildcard =
-    "PNG files (*.png)|*.png;|JPEG files(*.jpg;*.jpeg;*.jpe)|*.jpg;*.jpeg;*.jpe;|BMP files(*.bmp)|*.bmp;|"
-    "TIFF files(*.tiff;*.tif)|*.tiff;*.tif;|All files (*.*)|*.*||";
-
-namespace
-{
-
-// The first extension of each filter of the wildcard; the last stands for "All files".
-const char* const kFilterExtensions[] = {"png", "jpg", "bmp", "tiff", "png"};
-
-bool IsImageExtension(const wxString& extension)
-{
-    for (const char* known : {"png", "jpg", "jpeg", "jpe", "bmp", "tif", "tiff"})
-        if (extension.IsSameAs(known, false))
-            return true;
-    return false;
-}
-
-} // namespace
-
 wxString ChartFileName(int32_t width, int32_t height, int32_t cells_across, int32_t cells_down, double angle)
 {
     return FormatC("chart%dx%d_%d_%d(%.1fdeg)", width, height, cells_across, cells_down, angle);
-}
-
-wxString ChartSavePath(const wxString& chosen, int filter_index)
-{
-    if (IsImageExtension(wxFileName(chosen).GetExt()))
-        return chosen;
-    const int last = static_cast<int>(std::size(kFilterExtensions)) - 1;
-    const int filter = filter_index >= 0 && filter_index <= last ? filter_index : last;
-    return chosen + "." + kFilterExtensions[filter];
 }

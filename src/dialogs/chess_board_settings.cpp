@@ -6,6 +6,7 @@
 #include "dialogs/dialog_ids.h"
 #include "dialogs/entry_error_box.h"
 #include "dialogs/file_dialog.h"
+#include "dialogs/image_file_types.h"
 #include "platform/c_format.h"
 
 #include <wx/button.h>
@@ -226,10 +227,10 @@ bool CChessBoardSettings::RenderAndSave()
                      static_cast<unsigned>(H / cH), static_cast<unsigned>(W / cW));
 
     const FileDialogAnswer answer =
-        ShowFileDialog(this, "Save chessboard image", "", MakeDefaultFileName(), kChartFileWildcard, wxFD_SAVE);
+        ShowFileDialog(this, "Save chessboard image", "", MakeDefaultFileName(), kImageFileWildcard, wxFD_SAVE);
     if (answer.Cancelled())
         return true;
-    const wxString path = ChartSavePath(answer.paths[0], answer.filter_index);
+    const wxString path = ImageSavePath(answer.paths[0], answer.filter_index);
     bool saved = false;
     {
         // The failure is reported below, in one box instead of the toolkit's log window.

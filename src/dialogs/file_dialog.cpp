@@ -8,7 +8,7 @@ namespace
 FileDialogAnswer ShowToolkitFileDialog(const FileDialogRequest& request)
 {
     wxFileDialog dialog(request.parent, request.message, request.default_dir, request.default_file,
-                        request.wildcard, request.style);
+                        ToolkitWildcard(request.wildcard), request.style);
     FileDialogAnswer answer;
     if (dialog.ShowModal() != wxID_OK)
         return answer;
@@ -27,6 +27,20 @@ FileDialogFunction& Replacement()
 }
 
 } // namespace
+
+wxString ToolkitWildcard(const wxString& wildcard)
+{
+    wxString stripped;
+    for (size_t i = 0; i < wildcard.length(); ++i)
+    {
+        const bool ends_patterns = i + 1 == wildcard.length() || wildcard[i + 1] == '|';
+        if (!(wildcard[i] == ';' && ends_patterns))
+            stripped += wildcard[i];
+    }
+    while (stripped.EndsWith("|"))
+        stripped.RemoveLast();
+    return stripped;
+}
 
 FileDialogAnswer ShowFileDialog(wxWindow* parent, const wxString& message, const wxString& default_dir,
                                 const wxString& default_file, const wxString& wildcard, long style)

@@ -34,6 +34,10 @@ using FileDialogFunction = std::function<FileDialogAnswer(const FileDialogReques
 FileDialogAnswer ShowFileDialog(wxWindow* parent, const wxString& message, const wxString& default_dir,
                                 const wxString& default_file, const wxString& wildcard, long style);
 
+// The wildcard as the toolkit's dialog gets it: the filters keep their ";" and "||" endings,
+// which GTK would show as an empty pattern and an empty filter, so both are dropped.
+wxString ToolkitWildcard(const wxString& wildcard);
+
 // Replaces what ShowFileDialog does; an empty function puts the toolkit's dialog back.
 // Returns the function replaced (empty for the toolkit's dialog).
 FileDialogFunction SetFileDialogFunction(FileDialogFunction function);

@@ -1,52 +1,20 @@
 #pragma once
 
 #include "dialogs/settings_backup.h"
+#include "support/gui/dialog_answers.h"
 #include "support/gui/gui_events.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
 
 #include <functional>
 
 class wxTextCtrl;
 
-// What a message box showed.
-struct ShownMessage
-{
-    wxString message;
-    wxString caption;
-    long style = 0;
-};
-
-// Expects a message box, records what it showed into `shown` and answers it with OK; use with
-// wxTEST_DIALOG.
-class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox>
-{
-public:
-    explicit ExpectMessageBox(ShownMessage& shown) : m_shown(&shown) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        m_shown->message = dialog->GetMessage();
-        m_shown->caption = dialog->GetCaption();
-        m_shown->style = dialog->GetMessageDialogStyle();
-        return wxID_OK;
-    }
-
-private:
-    ShownMessage* m_shown;
-};
-
-// Clicks the button with this id among the window's descendants, as the user would: the
-// click reaches the button's own handlers first, then its parents'.
-void ClickButton(wxWindow& window, int id);
-
-// Shows the dialog modally and, once its modal loop runs, does what the user does; the code the
-// dialog ended with. A dialog that the actions leave open is a test failure, and is ended.
-int RunModal(wxDialog& dialog, const std::function<void()>& actions);
+using testsupport::ClickButton;
+using testsupport::ExpectMessageBox;
+using testsupport::RunModal;
+using testsupport::ShownMessage;
 
 // Whether the field's whole text is selected.
 bool WholeTextSelected(const wxTextCtrl& field);

@@ -61,4 +61,51 @@ TEST(FileDialog, WithoutAReplacementTheToolkitDialogRuns)
     EXPECT_TRUE(answer.Cancelled());
 }
 
+TEST(ToolkitWildcard, DropsThePatternListsEndingSemicolonsAndTheClosingBars)
+{
+    const struct
+    {
+        const char* program;
+        const char* toolkit;
+    } cases[] = {
+        {"XML files (*.xml)|*.xml;|All files (*.*)|*.*||", "XML files (*.xml)|*.xml|All files (*.*)|*.*"},
+        // The semicolons between patterns, in the filters' names included, stay.
+        {"HTML files (*.html;*.htm)|*.html;*.htm|All files (*.*)|*.*||",
+         "HTML files (*.html;*.htm)|*.html;*.htm|All files (*.*)|*.*"},
+        {"JPEG files(*.jpg;*.jpeg;*.jpe)|*.jpg;*.jpeg;*.jpe;|BMP files(*.bmp)|*.bmp;",
+         "JPEG files(*.jpg;*.jpeg;*.jpe)|*.jpg;*.jpeg;*.jpe|BMP files(*.bmp)|*.bmp"},
+        {"PNG|*.png|JPEG|*.jpg", "PNG|*.png|JPEG|*.jpg"},
+        {"*.txt", "*.txt"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToolkitWildcard(c.program), c.toolkit) << c.program;
+}
+
+// Records the wildcard the toolkit's dialog was built with and cancels it.
+class ExpectFileDialogWildcard : public wxExpectModalBase<wxFileDialog, ExpectFileDialogWildcard>
+{
+public:
+    explicit ExpectFileDialogWildcard(wxString& wildcard) : m_wildcard(&wildcard) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        *m_wildcard = dialog->GetWildcard();
+        return wxID_CANCEL;
+    }
+
+private:
+    wxString* m_wildcard;
+};
+
+TEST(FileDialog, TheToolkitDialogGetsTheWildcardWithoutEmptyFilters)
+{
+    wxString wildcard;
+    wxTEST_DIALOG(ShowFileDialog(nullptr, "Export", "", "", "Text files (*.txt)|*.txt;|All files (*.*)|*.*||",
+                                 wxFD_SAVE),
+                  ExpectFileDialogWildcard(wildcard));
+    EXPECT_EQ(wildcard, "Text files (*.txt)|*.txt|All files (*.*)|*.*");
+}
+
 } // namespace

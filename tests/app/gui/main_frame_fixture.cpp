@@ -87,3 +87,15 @@ void MainFrameTest::RemovePane(const char* name)
     window->Destroy();
     manager.Update();
 }
+
+CImageDocument* MainFrameTest::OpenImage(const std::string& name, std::initializer_list<int> rois)
+{
+    auto* doc = dynamic_cast<CImageDocument*>(mp_manager->CreateDocument(ImageFile(name), wxDOC_SILENT));
+    EXPECT_NE(doc, nullptr) << name;
+    if (!doc)
+        return nullptr;
+    for (int k : rois)
+        EXPECT_TRUE(doc->SubmitAdd(EdgeROI(k))) << name << " ROI " << k;
+    testsupport::PumpEvents();
+    return doc;
+}

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CFramedTestView;
+class CImageDocument;
 class CMainFrame;
 
 // The main window as start-up opens it, with the embedded pictures registered, over a
@@ -40,6 +42,9 @@ protected:
     // Takes the named pane out of the frame and destroys its window, for a test that puts
     // a stand-in of its own in its place or wants the frame without it.
     void RemovePane(const char* name);
+    // Opens a small edge image (ImageFile) through the document manager and measures the
+    // edge in the ROIs EdgeROI(k) of the listed k; the document.
+    CImageDocument* OpenImage(const std::string& name, std::initializer_list<int> rois);
 
     testsupport::ScopedConfigHome m_home;
     testsupport::ScratchFolder m_folder;
