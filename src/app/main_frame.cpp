@@ -16,6 +16,8 @@
 #include <wx/progdlg.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 CMainFrame* g_main_frame = nullptr;
 
 wxIMPLEMENT_CLASS(CMainFrame, wxAuiMDIParentFrame);
@@ -119,8 +121,10 @@ CMainFrame::~CMainFrame()
     if (mp_file_menu)
         GetDocumentManager()->FileHistoryRemoveMenu(mp_file_menu);
     Uninstall();
-    // The plot panes go with the frame.
-    g_refresh_list.clear();
+    // The plot panes go with the frame; panels of other windows stay listed.
+    g_refresh_list.erase(std::remove_if(g_refresh_list.begin(), g_refresh_list.end(),
+                                        [this](const CPanel* panel) { return panel->GetParent() == this; }),
+                         g_refresh_list.end());
     m_mgr.UnInit();
     if (g_main_frame == this)
         g_main_frame = nullptr;

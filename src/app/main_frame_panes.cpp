@@ -47,7 +47,6 @@ void CMainFrame::CreatePanes()
     m_mgr.AddPane(exif, SidePaneInfo(side[3], ExifPaneSize(*exif)));
 
     const std::vector<PaneName>& bottom = BottomPanes();
-    g_refresh_list.clear();
     for (int kind : {CPlotBar::kMTF, CPlotBar::kESF, CPlotBar::kDistance})
     {
         CPlotBar* plot = CPlotBar::Create(this, kind);

@@ -6,6 +6,7 @@
 #include "document/image_document.h"
 #include "main_frame_fixture.h"
 #include "pane_test_helpers.h"
+#include "plot_redraw_counter.h"
 #include "platform/settings_file.h"
 #include "resources/command_ids.h"
 #include "support/gui/gui_events.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/dockart.h>
+#include <wx/frame.h>
 #include <wx/stattext.h>
 
 #include <string>
@@ -287,4 +289,20 @@ TEST_F(PanesTest, ResetWindowLayoutBringsBackTheFirstArrangement)
     RunCommand(ID_RESET_LAYOUT);
     PumpEvents();
     EXPECT_EQ(Places(*mp_frame), first);
+}
+
+TEST_F(PanesTest, ClosingTheFrameTakesOnlyItsOwnPlotsOffTheRedrawList)
+{
+    auto* other = new wxFrame(nullptr, wxID_ANY, "Other");
+    {
+        PlotRedrawCounter elsewhere(other);
+        CloseWindow();
+        EXPECT_EQ(g_refresh_list, std::vector<CPanel*>{&elsewhere});
+        // A new frame lists its plots after it.
+        OpenWindow();
+        ASSERT_EQ(g_refresh_list.size(), 4u);
+        EXPECT_EQ(g_refresh_list[0], &elsewhere);
+        EXPECT_EQ(g_refresh_list[1], Pane(*mp_frame, "PlotPanelMTF").window);
+    }
+    other->Destroy();
 }
