@@ -1,20 +1,28 @@
-// Speed and memory of a document's automatic ROI detection: the image opened as a
-// document, the detector's rectangles, their measurement as ROI records and the mean ROI
-// with the field curves, printed as plain lines.
+// Speed and memory of a document's automatic ROI detection: the whole process that opens the
+// image, detects and measures (started plainly and as the program starts itself, once more with
+// huge pages and sleeping threads), then in this process the image opened as a document, the
+// detector's rectangles, their measurement as ROI records and the mean ROI with the field
+// curves, printed as plain lines.
 //
 //   autodetect_bench [IMAGE] [--benchmark_min_time=...]
 //
 // Without IMAGE a synthetic 12 megapixel chart of 108 squares (432 edges) is rendered and
-// opened from a PNG file. OMP_NUM_THREADS sets the threads.
+// opened from a PNG file. OMP_NUM_THREADS sets the threads. This process starts as the program
+// does, so the parts are measured with the same settings.
 #include "image_bench_arguments.h"
 #include "peak_memory.h"
 #include "square_grid.h"
 #include "stage_reporter.h"
+#include "start_comparison.h"
 
 #include "document/image_document.h"
 #include "document/image_loader.h"
 #include "document/measurement_settings.h"
+#include "document/results_row.h"
 #include "document/roi_autodetect.h"
+#include "platform/tuned_restart.h"
+#include "table/md5.h"
+#include "table/results_list.h"
 #include "support/scratch_folder.h"
 #include "support/test_image_file.h"
 
@@ -24,10 +32,30 @@
 #include <wx/log.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace
 {
+
+// The argument that makes the bench a whole process of the program's kind.
+const char kWholeProcess[] = "--whole-process";
+constexpr int kProcessRuns = 10;
+
+// Besides the plain and the tuned start, each setting alone and the other ways the OpenMP
+// threads can wait, started with the marker or with both variables so that none restarts.
+std::vector<StartWay> StartWays()
+{
+    const std::string huge_pages = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+    const std::string marker = std::string(kRestartMarker) + "=1";
+    std::vector<StartWay> ways = PlainTunedAndGivenStarts();
+    ways.push_back({"huge pages alone", {huge_pages, marker}});
+    ways.push_back({"passive wait alone", {"OMP_WAIT_POLICY=passive", marker}});
+    ways.push_back({"huge pages, active wait", {huge_pages, "OMP_WAIT_POLICY=active"}});
+    ways.push_back({"huge pages, spin count 10000", {huge_pages, "GOMP_SPINCOUNT=10000"}});
+    return ways;
+}
 
 const std::vector<Stage> kStages = {
     {"Open", "open the image"},
@@ -45,10 +73,45 @@ wxString WriteDefaultChart(const testsupport::ScratchFolder& folder)
     return path;
 }
 
+// One digest of the rows of the ROIs found and of their ESF, LSF and MTF curves, so that two
+// runs can be told to have found the same figures.
+std::string ResultsDigest(const CImageDocument& doc)
+{
+    CMD5 digest;
+    for (const ResultRecord& row : MakeResultRecords(doc))
+        digest.Update(CResultsList::GetKey(row).data(), 32);
+    for (const ROIData& roi : doc.GetROIArray())
+        for (const std::vector<RGBTriple>* curve : {&roi.mp_chromatic->m_esf, &roi.mp_chromatic->m_lsf,
+                                                     &roi.mp_chromatic->m_mtf})
+            digest.Update(curve->data(), curve->size() * sizeof(RGBTriple));
+    digest.Finalize();
+    return digest.HexDigest();
+}
+
+// The whole process as the program runs it: open the image as a document, detect and measure
+// its ROIs; then the count and the digest of what was found.
+int DetectInWholeProcess(const char* path)
+{
+    wxInitializer toolkit;
+    wxLog::SetLogLevel(wxLOG_Info);
+    AddImageHandlers();
+    CImageDocument doc;
+    if (!doc.OnOpenDocument(wxString::FromUTF8(path)))
+        return 1;
+    std::vector<ROIData> found;
+    DetectAndMeasureROIs(*doc.GetImage(), found, doc.m_desharp, doc.mp_exif, nullptr);
+    doc.SetROIArray(found);
+    std::printf("%zu ROIs, digest %s\n", found.size(), ResultsDigest(doc).c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    RestartTuned(argv);
+    if (argc == 3 && std::string(argv[1]) == kWholeProcess)
+        return DetectInWholeProcess(argv[2]);
     if (!TakeImageBenchArguments(argc, argv))
         return 2;
     wxInitializer toolkit;
@@ -61,6 +124,18 @@ int main(int argc, char** argv)
     AddImageHandlers();
     const testsupport::ScratchFolder folder;
     const wxString path = argc == 2 ? wxString::FromUTF8(argv[1]) : WriteDefaultChart(folder);
+
+    // First, while this process is small: a child's peak memory starts from its parent's.
+    const RunResult found_rois = [](const testsupport::ProgramRun& run) { return run.output; };
+    const StartComparison whole =
+        CompareStarts(std::filesystem::read_symlink("/proc/self/exe"), {kWholeProcess, path.utf8_string()}, {},
+                      StartWays(), kProcessRuns, found_rois);
+    if (!whole.same_results)
+    {
+        std::fprintf(stderr, "the runs did not all find the same ROIs with the same figures\n");
+        return 1;
+    }
+
     CImageDocument doc;
     if (!doc.OnOpenDocument(path))
     {
@@ -97,6 +172,8 @@ int main(int argc, char** argv)
     std::printf("threads: %d\n", omp_get_max_threads());
     std::printf("rectangles: %zu\n", boxes.size());
     std::printf("ROIs: %zu\n", found.size());
+    PrintStartComparison("whole process (open, detect, measure)", whole);
+    std::printf("every run: %s", whole.first_result.c_str());
     PrintStages(reporter, kStages);
     PrintPeakBeyondImage(beyond, image_bytes);
     return 0;

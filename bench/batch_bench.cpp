@@ -1,17 +1,21 @@
 // Speed and memory of a batch measurement: the whole process as a shell runs it (mtf50 on one
-// ROI of a 24 megapixel PNG), and the parts of it measured in this process, so that the lines
-// say where the time goes.
+// ROI of a 24 megapixel PNG), started plainly and as the program starts itself (once more, with
+// huge pages for its large blocks), and the parts of it measured in this process, so that the
+// lines say where the time goes and what the start-up's settings gain.
 //
 //   batch_bench [IMAGE LEFT TOP RIGHT BOTTOM] [--benchmark_min_time=...]
 //
 // Without IMAGE a 6000 x 4000 photograph-like edge (blur and noise, so that the PNG compresses
-// like a photograph does) is written as a PNG and measured around its centre.
+// like a photograph does) is written as a PNG and measured around its centre. This process
+// starts as the program does, so the parts are measured with the same settings.
 #include "stage_reporter.h"
+#include "start_comparison.h"
 
 #include "document/image_loader.h"
 #include "document/roi_measurement.h"
 #include "engine/chromatic_data.h"
 #include "engine/edge_global_data.h"
+#include "platform/tuned_restart.h"
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
 #include "support/synthetic_edge.h"
@@ -30,6 +34,7 @@ namespace
 {
 
 constexpr double kMegabyte = 1e6;
+constexpr int kProcessRuns = 10;
 
 std::string WriteDefaultImage(const testsupport::ScratchFolder& folder)
 {
@@ -48,6 +53,7 @@ std::string WriteDefaultImage(const testsupport::ScratchFolder& folder)
 
 int main(int argc, char** argv)
 {
+    RestartTuned(argv);
     benchmark::Initialize(&argc, argv);
     if (argc != 1 && argc != 6)
     {
@@ -79,12 +85,27 @@ int main(int argc, char** argv)
                      testsupport::ReadBytes(log).c_str());
         return 1;
     }
-    const std::unique_ptr<wxImage> image = LoadImageFile(wxString::FromUTF8(image_path));
+    const std::string first_record = testsupport::ReadBytes(log);
+    std::filesystem::remove(log);
 
-    long peak_kb = 0;
-    RegisterStage("Process",
-                  [&] { peak_kb = testsupport::RunProgram(VELTRANE_EXECUTABLE, batch, environment).peak_resident_kb; });
-    RegisterStage("StartUp", [&] { testsupport::RunProgram(VELTRANE_EXECUTABLE, no_image, environment); });
+    // The processes first, while this one is small: a child's peak memory starts from its
+    // parent's. The exit code and the record of each run, the log emptied for the next one.
+    const RunResult record = [&log](const testsupport::ProgramRun& run) {
+        const std::string written = std::to_string(run.exit_code) + " " + testsupport::ReadBytes(log);
+        std::filesystem::remove(log);
+        return written;
+    };
+    const std::vector<StartWay> ways = PlainTunedAndGivenStarts();
+    const StartComparison whole = CompareStarts(VELTRANE_EXECUTABLE, batch, environment, ways, kProcessRuns, record);
+    const StartComparison start_up =
+        CompareStarts(VELTRANE_EXECUTABLE, no_image, environment, ways, kProcessRuns, record);
+    if (!whole.same_results || !start_up.same_results)
+    {
+        std::fprintf(stderr, "the runs did not all leave the same record and exit code\n");
+        return 1;
+    }
+
+    const std::unique_ptr<wxImage> image = LoadImageFile(wxString::FromUTF8(image_path));
     RegisterStage("Decode", [&] { LoadImageFile(wxString::FromUTF8(image_path)); });
     RegisterStage("Measure", [&] {
         EdgeNoiseData noise{};
@@ -95,22 +116,21 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double process = reporter.Milliseconds("Process");
-    const double start_up = reporter.Milliseconds("StartUp");
     const double decode = reporter.Milliseconds("Decode");
     const double measure = reporter.Milliseconds("Measure");
     const double image_bytes = 3.0 * image->GetWidth() * image->GetHeight();
     std::printf("image: %d x %d, %s (%.1f MB on disk)\n", image->GetWidth(), image->GetHeight(), image_path.c_str(),
                 std::filesystem::file_size(image_path) / kMegabyte);
     std::printf("ROI: %d x %d at (%d, %d)\n", roi.width, roi.height, roi.x, roi.y);
-    std::printf("whole process: %.1f ms\n", process);
-    std::printf("  start-up and exit without an image: %.1f ms\n", start_up);
+    PrintStartComparison("whole process", whole);
+    PrintStartComparison("start-up and exit without an image", start_up);
+    std::printf("every run: the same record and exit code\n");
     // The parts are timed apart, so they need not add up to the whole exactly.
-    std::printf("  image decoding: %.1f ms (%.0f %% of the whole)\n", decode, 100.0 * decode / process);
-    std::printf("  measurement: %.3f ms\n", measure);
-    std::printf("peak memory of the process: %.1f MB (%.2f x the image's %.1f MB)\n", peak_kb * 1024 / kMegabyte,
-                peak_kb * 1024 / image_bytes, image_bytes / kMegabyte);
-    const std::string record = testsupport::ReadBytes(log);
-    std::printf("record: %s", record.substr(0, record.find('\n') + 1).c_str());
+    const ProcessFigures& tuned = whole.figures[1];
+    std::printf("image decoding: %.1f ms (%.0f %% of the tuned whole)\n", decode, 100.0 * decode / tuned.wall_ms);
+    std::printf("measurement: %.3f ms\n", measure);
+    std::printf("peak memory of the tuned process: %.2f x the image's %.1f MB\n",
+                tuned.peak_mb * kMegabyte / image_bytes, image_bytes / kMegabyte);
+    std::printf("record: %s", first_record.c_str());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/korvex_application.h"
 #include "platform/named_lock.h"
+#include "platform/tuned_restart.h"
 
 #include <wx/log.h>
 
@@ -25,6 +26,8 @@ wxAppConsole* CreateBatchApplication()
 
 int main(int argc, char** argv)
 {
+    // Before anything else: the restart keeps nothing of this process but its arguments and files.
+    RestartTuned(argv);
     // Debug assertions report nothing at run time and debug traces are dropped.
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
