@@ -39,6 +39,7 @@ protected:
         mp_manager->CreateDocument(ImageFile("edge.png"), wxDOC_SILENT);
         document = dynamic_cast<CImageDocument*>(mp_manager->GetDocumentsVector().at(0));
         EXPECT_TRUE(document->TrySubmitAdd(EdgeROI(0)));
+        RemovePane("TablePanel");
         table = new FakeResultsPane(mp_frame);
         table->selected = {1};
         mp_frame->GetPaneManager().AddPane(table, wxAuiPaneInfo().Name("TablePanel").Bottom().BestSize(300, 150));
