@@ -10,10 +10,13 @@
 #include "platform/settings_file.h"
 #include "resources/command_ids.h"
 #include "settings/calculations_settings_values.h"
+#include "view/panel.h"
 
 #include <wx/combobox.h>
 #include <wx/progdlg.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 CMainFrame* g_main_frame = nullptr;
 
@@ -44,6 +47,31 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxAuiMDIParentFrame)
     EVT_MENU(ID_TABLE_ADD_ALL, CMainFrame::OnTableAddAll)
     EVT_MENU(ID_TABLE_REMOVE_SELECTED, CMainFrame::OnTableRemoveSelected)
     EVT_MENU(ID_TABLE_REMOVE_ALL, CMainFrame::OnTableRemoveAll)
+
+    // Panes and plots.
+    EVT_MENU(ID_RESET_LAYOUT, CMainFrame::OnResetLayout)
+    EVT_MENU(ID_SHOW_NAVIGATOR, CMainFrame::OnShowPane)
+    EVT_MENU(ID_SHOW_ROI_PANE, CMainFrame::OnShowPane)
+    EVT_MENU(ID_SHOW_MEASUREMENTS, CMainFrame::OnShowPane)
+    EVT_MENU(ID_SHOW_EXIF, CMainFrame::OnShowPane)
+    EVT_MENU(ID_SHOW_TABLE, CMainFrame::OnShowPane)
+    EVT_MENU(ID_SHOW_MTF, CMainFrame::OnShowPane)
+    EVT_MENU(ID_SHOW_MTF_BY_DIST, CMainFrame::OnShowPane)
+    EVT_UPDATE_UI(ID_SHOW_NAVIGATOR, CMainFrame::OnUpdateShowPane)
+    EVT_UPDATE_UI(ID_SHOW_ROI_PANE, CMainFrame::OnUpdateShowPane)
+    EVT_UPDATE_UI(ID_SHOW_MEASUREMENTS, CMainFrame::OnUpdateShowPane)
+    EVT_UPDATE_UI(ID_SHOW_EXIF, CMainFrame::OnUpdateShowPane)
+    EVT_UPDATE_UI(ID_SHOW_TABLE, CMainFrame::OnUpdateShowPane)
+    EVT_UPDATE_UI(ID_SHOW_MTF, CMainFrame::OnUpdateShowPane)
+    EVT_UPDATE_UI(ID_SHOW_MTF_BY_DIST, CMainFrame::OnUpdateShowPane)
+    EVT_MENU(ID_SHOW_LSF, CMainFrame::OnShowLSF)
+    EVT_MENU(ID_SHOW_ESF, CMainFrame::OnShowESF)
+    EVT_UPDATE_UI(ID_SHOW_LSF, CMainFrame::OnUpdateShowLSF)
+    EVT_UPDATE_UI(ID_SHOW_ESF, CMainFrame::OnUpdateShowESF)
+    EVT_MENU_RANGE(ID_ANTIALIASING_OFF, ID_ANTIALIASING_4X, CMainFrame::OnAntialiasing)
+    EVT_UPDATE_UI_RANGE(ID_ANTIALIASING_OFF, ID_ANTIALIASING_4X, CMainFrame::OnUpdateAntialiasing)
+    EVT_MENU_RANGE(ID_FONT_TINY, ID_FONT_BIG, CMainFrame::OnFontSize)
+    EVT_UPDATE_UI_RANGE(ID_FONT_TINY, ID_FONT_BIG, CMainFrame::OnUpdateFontSize)
 
     // Export, tools, settings and help.
     EVT_MENU(ID_EXPORT_HTML, CMainFrame::OnExportHTML)
@@ -93,6 +121,10 @@ CMainFrame::~CMainFrame()
     if (mp_file_menu)
         GetDocumentManager()->FileHistoryRemoveMenu(mp_file_menu);
     Uninstall();
+    // The plot panes go with the frame; panels of other windows stay listed.
+    g_refresh_list.erase(std::remove_if(g_refresh_list.begin(), g_refresh_list.end(),
+                                        [this](const CPanel* panel) { return panel->GetParent() == this; }),
+                         g_refresh_list.end());
     m_mgr.UnInit();
     if (g_main_frame == this)
         g_main_frame = nullptr;
@@ -123,11 +155,6 @@ void CMainFrame::CreateMenuAndToolbars()
     wxMenuBar* bar = CreateMenuBar();
     CreateToolBars();
     SetMenuBar(bar);
-}
-
-void CMainFrame::CreatePanes()
-{
-    // The panes' work comes here.
 }
 
 CDocChildFrame* CMainFrame::CreateChildFrame(wxDocument* doc, wxView* view, bool video)
@@ -221,6 +248,7 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     const wxString title = MainFrameTitle(view ? &child_title : nullptr);
     if (view && view->GetImageWindow() && m_timer.GetOwner() != view->GetImageWindow())
         LendTimer(*view->GetImageWindow());
+    AdjustESFSwitches();
 
     if (mp_status_line)
     {

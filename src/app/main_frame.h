@@ -118,6 +118,26 @@ private:
     void OnTableRemoveSelected(wxCommandEvent& event);
     void OnTableRemoveAll(wxCommandEvent& event);
 
+    // The commands that show and hide the panes, reset their layout and set the plots'
+    // display options, with their update rules.
+    void OnResetLayout(wxCommandEvent& event);
+    void OnShowPane(wxCommandEvent& event);
+    void OnUpdateShowPane(wxUpdateUIEvent& event);
+    void OnShowLSF(wxCommandEvent& event);
+    void OnShowESF(wxCommandEvent& event);
+    void OnUpdateShowLSF(wxUpdateUIEvent& event);
+    void OnUpdateShowESF(wxUpdateUIEvent& event);
+    void OnAntialiasing(wxCommandEvent& event);
+    void OnUpdateAntialiasing(wxUpdateUIEvent& event);
+    void OnFontSize(wxCommandEvent& event);
+    void OnUpdateFontSize(wxUpdateUIEvent& event);
+    // Shows or hides the ESF and LSF pane as the two curve switches want it, then redraws
+    // the plots.
+    void UpdateESFPane();
+    // Makes the curve switches agree with the ESF and LSF pane, as its close box may have
+    // hidden it. GTK updates a menu only when it opens, so idle time does it too.
+    void AdjustESFSwitches();
+
     // The commands that export results, open the tool and settings dialogs, measure the
     // documents again and lead to help.
     void OnExportHTML(wxCommandEvent& event);
@@ -141,6 +161,11 @@ private:
     void CreateToolBars();
     // The side, plot and table panes, the default layout and the stored one.
     void CreatePanes();
+    // Puts back the layout that the last run stored, when this build stored it.
+    void RestoreStoredLayout();
+    // Applies a layout that the pane manager saved, keeping the panes' captions and the
+    // toolbars' sizes as they are now.
+    void LoadLayout(const wxString& layout);
     FocusKind GetFocusKind() const;
 
     // The active child when it shows a document (a tab made by CreateChildFrame); else null.
@@ -161,6 +186,7 @@ private:
     void Uninstall();
 
     wxTimer m_timer;
+    wxString m_default_perspective; // the layout as first built, for "&Reset Window Layout"
     wxAuiManager m_mgr;
     CStatusLine* mp_status_line = nullptr;
     wxMenu* mp_file_menu = nullptr; // shows the document manager's recent files

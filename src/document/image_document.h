@@ -181,3 +181,7 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(CImageDocument);
 };
+
+// The camera data in seven lines, "N/A" for what is unknown; all of it without a record
+// (null), as for a file without camera data.
+wxString ExifSummaryText(const CExifData* exif);

@@ -7,6 +7,11 @@
 
 wxString CImageDocument::GetExifText() const
 {
+    return ExifSummaryText(mp_exif.get());
+}
+
+wxString ExifSummaryText(const CExifData* exif)
+{
     std::string make = "N/A";
     std::string model = "N/A";
     std::string focal_length = "N/A";
@@ -14,9 +19,9 @@ wxString CImageDocument::GetExifText() const
     std::string f_number = "N/A";
     std::string iso = "N/A";
     std::string sensor_width = "N/A";
-    if (mp_exif)
+    if (exif)
     {
-        const CExifData& x = *mp_exif;
+        const CExifData& x = *exif;
         if (x.m_make)
             make = x.m_make->utf8_string();
         if (x.m_model)

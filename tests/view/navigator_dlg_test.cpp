@@ -60,6 +60,8 @@ protected:
 TEST_F(Navigator, IsTheOneNavigatorWhileItLives)
 {
     EXPECT_EQ(CNavigatorDlg::ms_panel, mp_panel);
+    // A pane leaves the manager before its window goes, or the next layout reads a freed window.
+    m_main.m_mgr.DetachPane(mp_panel);
     mp_panel->Destroy();
     PumpEvents();
     EXPECT_EQ(CNavigatorDlg::ms_panel, nullptr);

@@ -271,8 +271,9 @@ TEST_F(ImageViewTest, TheNavigatorCentresAndZoomsTheViewAndReadsWhatItShows)
     wxRect2DDouble visible = ImageView().GetVisibleRect();
     EXPECT_DOUBLE_EQ(visible.m_width, client.x / 5.0);
     EXPECT_DOUBLE_EQ(visible.m_height, client.y / 5.0);
-    EXPECT_NEAR(visible.GetCentre().m_x, 90, 0.2);
-    EXPECT_NEAR(visible.GetCentre().m_y, 110, 0.2);
+    // Within a window pixel, a fifth of an image pixel, as the scroll position is whole.
+    EXPECT_NEAR(visible.GetCentre().m_x, 90, 0.2 + 1e-9);
+    EXPECT_NEAR(visible.GetCentre().m_y, 110, 0.2 + 1e-9);
     EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png (200x240) : 500%");
     EXPECT_EQ(ImageView().GetZoom(), 5.0);
 
@@ -299,11 +300,12 @@ TEST_F(ImageViewTest, TheBestROIIsShownOneToOneInTheMiddle)
     EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png [1 ROI] (200x240) : 100%");
 }
 
-// After the image window paints, the navigator pane frames in red what it shows.
+// After the image window paints, the main frame's navigator pane frames in red what it shows.
 TEST_F(ImageViewTest, TheNavigatorFollowsWhatTheWindowShows)
 {
-    CNavigatorDlg* navigator = CNavigatorDlg::Create(mp_frame);
-    mp_frame->GetPaneManager().AddPane(navigator, wxAuiPaneInfo().Name("Navigator").Left().BestSize(200, 250));
+    CNavigatorDlg* navigator = CNavigatorDlg::ms_panel;
+    ASSERT_NE(navigator, nullptr);
+    mp_frame->GetPaneManager().GetPane("Navigator").Show();
     mp_frame->GetPaneManager().Update();
     ASSERT_TRUE(testsupport::RepaintAndWait(*navigator));
     ImageView().SetZoom(15);
@@ -317,10 +319,6 @@ TEST_F(ImageViewTest, TheNavigatorFollowsWhatTheWindowShows)
     EXPECT_TRUE(testsupport::WaitUntil([&] {
         return testsupport::PixelIs(testsupport::CaptureClientAreaAsShown(*navigator), red.x, red.y, *wxRED);
     })) << "the navigator's frame did not move";
-
-    mp_frame->GetPaneManager().DetachPane(navigator);
-    navigator->Destroy();
-    PumpEvents();
 }
 
 TEST_F(ImageViewTest, PrintsTheDocumentsReportOnOnePage)

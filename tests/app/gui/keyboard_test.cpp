@@ -41,6 +41,7 @@ protected:
         document = dynamic_cast<CImageDocument*>(mp_manager->GetDocumentsVector().at(0));
         m_canvas_keys = std::make_unique<KeyRecorder>(Canvas());
         EXPECT_TRUE(document->TrySubmitAdd(EdgeROI(0)));
+        RemovePane("TablePanel");
         table = new FakeResultsPane(mp_frame);
         table->selected = {1};
         mp_frame->GetPaneManager().AddPane(table, wxAuiPaneInfo().Name("TablePanel").Bottom().BestSize(300, 150));

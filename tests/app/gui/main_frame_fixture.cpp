@@ -85,6 +85,16 @@ void MainFrameTest::RunCommand(int id)
     mp_frame->ProcessWindowEvent(command);
 }
 
+void MainFrameTest::RemovePane(const char* name)
+{
+    wxAuiManager& manager = mp_frame->GetPaneManager();
+    wxWindow* window = manager.GetPane(name).window;
+    ASSERT_NE(window, nullptr) << name;
+    manager.DetachPane(window);
+    window->Destroy();
+    manager.Update();
+}
+
 CImageDocument* MainFrameTest::OpenImage(const std::string& name, std::initializer_list<int> rois)
 {
     auto* doc = dynamic_cast<CImageDocument*>(mp_manager->CreateDocument(ImageFile(name), wxDOC_SILENT));

@@ -44,6 +44,9 @@ protected:
     std::string SettingsText() const;
     // Runs command id as its menu item does, whatever its update rule says.
     void RunCommand(int id);
+    // Takes the named pane out of the frame and destroys its window, for a test that puts
+    // a stand-in of its own in its place or wants the frame without it.
+    void RemovePane(const char* name);
     // Opens a small edge image (ImageFile) through the document manager and measures the
     // edge in the ROIs EdgeROI(k) of the listed k; the document.
     CImageDocument* OpenImage(const std::string& name, std::initializer_list<int> rois);

@@ -119,6 +119,8 @@ TEST_F(MainFrameTest, TheThreeToolbarsAreDockedAtTheTop)
 
 TEST_F(MainFrameTest, TheFileToolbarsOverflowMenuEndsWithRestoreDefault)
 {
+    // Room for the whole toolbar beside the side panes.
+    WidenWindow();
     std::vector<int> commands;
     mp_frame->Bind(wxEVT_MENU, [&commands](wxCommandEvent& event) { commands.push_back(event.GetId()); },
                    ID_RESET_LAYOUT);

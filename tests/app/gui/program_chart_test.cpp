@@ -65,16 +65,22 @@ bool IsGround(const wxImage& shot, int x, int y)
     return shot.GetRed(x, y) == kGround && shot.GetGreen(x, y) == kGround && shot.GetBlue(x, y) == kGround;
 }
 
-// The screen point of the chart's top-left pixel at 1:1: the start of the first run of 150
-// ground pixels, which the chart's first row holds and no part of the window does.
+// The screen point of the chart's top-left pixel at 1:1: the top-left corner of a run of 150
+// ground pixels (which the chart's first row holds), with the middle of the first square dark.
+// The navigator's thumbnail of the chart has ground too, but not the square at that distance.
 wxPoint FindChartOrigin(const wxImage& shot)
 {
-    for (int y = 0; y < shot.GetHeight(); ++y)
-        for (int x = 0, run = 0; x < shot.GetWidth(); ++x)
+    const auto dark = [&shot](int x, int y) {
+        return x < shot.GetWidth() && y < shot.GetHeight() && shot.GetRed(x, y) == kDark;
+    };
+    for (int y = 1; y < shot.GetHeight(); ++y)
+        for (int x = 1, run = 0; x < shot.GetWidth(); ++x)
         {
             run = IsGround(shot, x, y) ? run + 1 : 0;
-            if (run == 150)
-                return wxPoint(x - 149, y);
+            const int left = x - 149;
+            if (run >= 150 && !IsGround(shot, left - 1, y) && !IsGround(shot, left, y - 1) &&
+                dark(left + 350, y + 320))
+                return wxPoint(left, y);
         }
     return wxDefaultPosition;
 }
@@ -125,8 +131,6 @@ TEST(Program, MeasuresAROIDraggedOnA24MegapixelChart)
     const wxImage before = CaptureScreen();
     const wxPoint origin = FindChartOrigin(before);
     ASSERT_NE(origin, wxDefaultPosition) << "the chart is not shown at 1:1";
-    // The square's middle is dark.
-    EXPECT_TRUE(testsupport::PixelIs(before, origin.x + 350, origin.y + 320, wxColour(kDark, kDark, kDark)));
 
     // Across the square's left side, which runs from about (187, 170) to (213, 470).
     const wxPoint from = origin + wxPoint(140, 250), to = origin + wxPoint(260, 390);

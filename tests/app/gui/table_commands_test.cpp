@@ -31,7 +31,12 @@ using Calls = std::vector<std::string>;
 class TableCommandsTest : public MainFrameTest
 {
 protected:
-    TableCommandsTest() : MainFrameTest(wxCLASSINFO(CImageView)) { g_results.Clear(); }
+    TableCommandsTest() : MainFrameTest(wxCLASSINFO(CImageView))
+    {
+        g_results.Clear();
+        // Each test adds the table pane it needs, if any.
+        RemovePane("TablePanel");
+    }
     ~TableCommandsTest() override { g_results.Clear(); }
 
     // The edge image as the named file, measured in rects. Rows of two such images differ

@@ -1,0 +1,308 @@
+// The main frame's panes: where a first start puts them, the stored layout that a restart
+// brings back, and "Reset Window Layout".
+#include "app/frame_settings.h"
+#include "app/main_frame.h"
+#include "app/settings_values_io.h"
+#include "document/image_document.h"
+#include "main_frame_fixture.h"
+#include "pane_test_helpers.h"
+#include "plot_redraw_counter.h"
+#include "platform/settings_file.h"
+#include "resources/command_ids.h"
+#include "support/gui/gui_events.h"
+#include "table/table_bar.h"
+#include "view/exif_panel.h"
+#include "view/measurements_dlg.h"
+#include "view/navigator_dlg.h"
+#include "view/panel.h"
+#include "view/plot_bar.h"
+#include "view/roi_panel.h"
+
+#include <gtest/gtest.h>
+#include <wx/aui/dockart.h>
+#include <wx/frame.h>
+#include <wx/stattext.h>
+
+#include <string>
+
+namespace
+{
+
+using testsupport::PumpEvents;
+using testsupport::WaitUntil;
+
+// Where a pane is and whether it shows.
+struct PanePlace
+{
+    int direction, layer, row, position;
+    bool shown, floating;
+
+    bool operator==(const PanePlace& other) const
+    {
+        return direction == other.direction && layer == other.layer && row == other.row &&
+               position == other.position && shown == other.shown && floating == other.floating;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const PanePlace& place)
+{
+    return out << "dir " << place.direction << " layer " << place.layer << " row " << place.row << " pos "
+               << place.position << (place.shown ? " shown" : " hidden") << (place.floating ? " floating" : "");
+}
+
+PanePlace PlaceOf(const wxAuiPaneInfo& pane)
+{
+    return {pane.dock_direction, pane.dock_layer, pane.dock_row, pane.dock_pos, pane.IsShown(), pane.IsFloating()};
+}
+
+std::map<std::string, PanePlace> Places(CMainFrame& frame)
+{
+    std::map<std::string, PanePlace> places;
+    const wxAuiPaneInfoArray& panes = frame.GetPaneManager().GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        places[panes[i].name.utf8_string()] = PlaceOf(panes[i]);
+    return places;
+}
+
+void ExpectRearranged(CMainFrame& frame)
+{
+    EXPECT_EQ(Pane(frame, "PlotPanelMTF").dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_TRUE(Pane(frame, "TablePanel").IsFloating());
+    EXPECT_FALSE(Pane(frame, "Navigator").IsShown());
+}
+
+void ExpectDefault(CMainFrame& frame)
+{
+    EXPECT_EQ(Pane(frame, "PlotPanelMTF").dock_direction, wxAUI_DOCK_BOTTOM);
+    EXPECT_FALSE(Pane(frame, "TablePanel").IsFloating());
+    EXPECT_TRUE(Pane(frame, "Navigator").IsShown());
+}
+
+std::string StoredLayout()
+{
+    wxString layout;
+    EXPECT_TRUE(ReadLayout(SettingsFile(), layout));
+    return layout.utf8_string();
+}
+
+// The layout with one field of one pane's part set to value.
+std::string WithPaneField(std::string layout, const std::string& pane, const std::string& field,
+                          const std::string& value)
+{
+    const size_t part = layout.find("|name=" + pane + ";");
+    const size_t start = layout.find(";" + field + "=", part) + field.size() + 2;
+    const size_t end = layout.find_first_of(";|", start);
+    EXPECT_NE(part, std::string::npos);
+    EXPECT_LT(end, layout.find('|', part + 1) + 1) << field << " is no field of " << pane;
+    return layout.replace(start, end - start, value);
+}
+
+void StoreLayout(const std::string& layout, int build)
+{
+    SettingsFile file;
+    WriteLayout(file, wxString::FromUTF8(layout));
+    WriteRegLong(file, "Build", build);
+    ASSERT_TRUE(file.Flush());
+}
+
+class PanesTest : public PaneTest
+{
+protected:
+    // Moves the MTF plot to the right side, floats the table and hides the navigator.
+    void RearrangePanes()
+    {
+        Pane(*mp_frame, "PlotPanelMTF").Right().Layer(0).Row(0).Position(0);
+        Pane(*mp_frame, "TablePanel").Float();
+        mp_frame->GetPaneManager().Update();
+        RunCommand(ID_SHOW_NAVIGATOR);
+        PumpEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(PanesTest, AFirstStartShowsTheEightPanesAroundTheImages)
+{
+    wxAuiManager& manager = mp_frame->GetPaneManager();
+    const wxAuiPaneInfoArray& panes = manager.GetAllPanes();
+    std::vector<std::string> names;
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+        names.push_back(panes[i].name.utf8_string());
+    // The image tabs, the three toolbars, then the panes in the order they are added.
+    const std::vector<std::string> order = {"mdiclient",    "file_tb",      "plot_tb",      "table_tb",
+                                            "Navigator",    "ROI",          "Measurements", "EXIFPanel",
+                                            "PlotPanelMTF", "PlotPanelESF", "PlotPanelMTFByDist", "TablePanel"};
+    EXPECT_EQ(names, order);
+
+    const wxSize measurements = Pane(*mp_frame, "Measurements").window->GetEffectiveMinSize();
+    const struct
+    {
+        const char* name;
+        const char* caption;
+        int direction, layer;
+        wxSize best, min, max;
+    } expected[] = {
+        {"Navigator", "Navigator", wxAUI_DOCK_LEFT, 20, {150, 150}, {150, 150}, {300, 300}},
+        {"ROI", "ROI", wxAUI_DOCK_LEFT, 20, {150, 150}, {150, 150}, {300, 300}},
+        {"Measurements", "Measurements", wxAUI_DOCK_LEFT, 20, measurements, measurements, {300, 300}},
+        {"PlotPanelMTF", "MTF", wxAUI_DOCK_BOTTOM, 10, {200, 200}, {200, 100}, wxDefaultSize},
+        {"PlotPanelESF", "ESF, LSF", wxAUI_DOCK_BOTTOM, 10, {200, 200}, {200, 100}, wxDefaultSize},
+        {"PlotPanelMTFByDist", "MTF vs. distance to center", wxAUI_DOCK_BOTTOM, 10, {200, 200}, {200, 100},
+         wxDefaultSize},
+        {"TablePanel", "Table", wxAUI_DOCK_BOTTOM, 10, {200, 200}, {200, 100}, wxDefaultSize},
+    };
+    for (const auto& e : expected)
+    {
+        SCOPED_TRACE(e.name);
+        const wxAuiPaneInfo& pane = Pane(*mp_frame, e.name);
+        ASSERT_TRUE(pane.IsOk());
+        EXPECT_EQ(pane.caption, e.caption);
+        EXPECT_EQ(pane.dock_direction, e.direction);
+        EXPECT_EQ(pane.dock_layer, e.layer);
+        EXPECT_EQ(pane.best_size, e.best);
+        EXPECT_EQ(pane.min_size, e.min);
+        EXPECT_EQ(pane.max_size, e.max);
+        EXPECT_TRUE(pane.IsShown());
+        EXPECT_TRUE(pane.IsDocked());
+        EXPECT_TRUE(pane.window->IsShown());
+    }
+    const wxAuiPaneInfo& exif = Pane(*mp_frame, "EXIFPanel");
+    EXPECT_EQ(exif.caption, "Selected EXIF data");
+    EXPECT_EQ(exif.dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(exif.dock_layer, 20);
+    EXPECT_EQ(exif.best_size, exif.min_size);
+    EXPECT_TRUE(exif.IsShown());
+    for (const char* toolbar : {"file_tb", "plot_tb", "table_tb"})
+        EXPECT_EQ(Pane(*mp_frame, toolbar).dock_direction, wxAUI_DOCK_TOP) << toolbar;
+
+    EXPECT_NE(dynamic_cast<CNavigatorDlg*>(Pane(*mp_frame, "Navigator").window), nullptr);
+    EXPECT_EQ(CNavigatorDlg::ms_panel, Pane(*mp_frame, "Navigator").window);
+    EXPECT_NE(dynamic_cast<CROIPanel*>(Pane(*mp_frame, "ROI").window), nullptr);
+    EXPECT_NE(dynamic_cast<CMeasurementsDlg*>(Pane(*mp_frame, "Measurements").window), nullptr);
+    EXPECT_NE(dynamic_cast<CExifPanel*>(Pane(*mp_frame, "EXIFPanel").window), nullptr);
+    auto* table = dynamic_cast<CTableBar*>(Pane(*mp_frame, "TablePanel").window);
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->GetGrid(), nullptr);
+    EXPECT_EQ(table->GetName(), "panel");
+    // The plots that a display option redraws, in this order.
+    const std::vector<CPanel*> plots = {dynamic_cast<CPlotBar*>(Pane(*mp_frame, "PlotPanelMTF").window),
+                                        dynamic_cast<CPlotBar*>(Pane(*mp_frame, "PlotPanelESF").window),
+                                        dynamic_cast<CPlotBar*>(Pane(*mp_frame, "PlotPanelMTFByDist").window)};
+    EXPECT_EQ(g_refresh_list, plots);
+    for (CPanel* plot : plots)
+        EXPECT_NE(plot, nullptr);
+
+    EXPECT_EQ(manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE), 1);
+}
+
+TEST_F(PanesTest, TheEXIFPaneHasRoomForTheSevenLinesOfItsSummary)
+{
+    // The label of a photograph without camera data, measured by the toolkit itself.
+    auto* sample = new wxStaticText(mp_frame, wxID_ANY, ExifSummaryText(nullptr));
+    const wxSize seven_lines = sample->GetBestSize();
+    sample->Destroy();
+    // The text keeps a border of 4 pixels on every side.
+    const wxAuiPaneInfo& exif = Pane(*mp_frame, "EXIFPanel");
+    EXPECT_GE(exif.min_size.x, seven_lines.x + 8);
+    EXPECT_GE(exif.min_size.y, seven_lines.y + 8);
+
+    // In the default layout of a window big enough for every pane, all seven lines show.
+    ShowWholeLayout();
+    mp_manager->CreateDocument(ImageFile("edge.png"), wxDOC_SILENT);
+    PumpEvents();
+    auto& panel = *dynamic_cast<CExifPanel*>(exif.window);
+    ASSERT_EQ(panel.GetText().GetLabelText(), ExifSummaryText(nullptr));
+    const wxRect text = panel.GetText().GetRect();
+    EXPECT_GE(text.height, seven_lines.y);
+    EXPECT_LE(text.GetBottom(), panel.GetClientSize().y - 1);
+    // The pane itself lies inside the frame's client area.
+    EXPECT_LE(panel.GetRect().GetBottom(), mp_frame->GetClientSize().y - 1);
+}
+
+TEST_F(PanesTest, ARestartRestoresTheLayoutOnlyWhenThisBuildStoredIt)
+{
+    const struct
+    {
+        int build;
+        bool restored;
+    } cases[] = {{4936, true}, {4935, false}, {0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.build);
+        RearrangePanes();
+        CloseWindow(); // stores the layout
+        // The settings store writes "Build" at the program's exit.
+        WriteRegLong("Build", c.build);
+        OpenWindow();
+        if (c.restored)
+            ExpectRearranged(*mp_frame);
+        else
+            ExpectDefault(*mp_frame);
+    }
+}
+
+TEST_F(PanesTest, ARestoredLayoutKeepsTheToolbarsSizesAndThePanesCaptions)
+{
+    const wxSize file_tools = Pane(*mp_frame, "file_tb").best_size;
+    CloseWindow();
+    // A layout written when the file toolbar held fewer tools, with the navigator's caption
+    // of the zoom it had then.
+    const std::string layout = WithPaneField(WithPaneField(StoredLayout(), "file_tb", "bestw", "40"), "Navigator",
+                                             "caption", "Navigator (zoom 35%)");
+    ASSERT_NE(layout.find("bestw=40;"), std::string::npos);
+    ASSERT_NE(layout.find("caption=Navigator (zoom 35%);"), std::string::npos);
+    StoreLayout(layout, 4936);
+    OpenWindow();
+    EXPECT_EQ(Pane(*mp_frame, "file_tb").best_size, file_tools);
+    EXPECT_EQ(Pane(*mp_frame, "Navigator").caption, "Navigator");
+}
+
+TEST_F(PanesTest, AStoredLayoutThatLeavesAPaneOutIsNotRestored)
+{
+    RearrangePanes();
+    CloseWindow();
+    // Everything from the table pane on is lost, as in a file cut short.
+    std::string layout = StoredLayout();
+    layout.erase(layout.find("|name=TablePanel;") + 1);
+    StoreLayout(layout, 4936);
+    OpenWindow();
+    ExpectDefault(*mp_frame);
+    EXPECT_TRUE(Pane(*mp_frame, "TablePanel").IsShown());
+}
+
+TEST_F(PanesTest, ResetWindowLayoutBringsBackTheFirstArrangement)
+{
+    const std::map<std::string, PanePlace> first = Places(*mp_frame);
+    RearrangePanes();
+    ExpectRearranged(*mp_frame);
+    RunCommand(ID_RESET_LAYOUT);
+    PumpEvents();
+    EXPECT_EQ(Places(*mp_frame), first);
+    EXPECT_TRUE(Pane(*mp_frame, "Navigator").window->IsShown());
+
+    // Also after a restart that restored the changed layout.
+    RearrangePanes();
+    CloseWindow();
+    WriteRegLong("Build", 4936);
+    OpenWindow();
+    ExpectRearranged(*mp_frame);
+    RunCommand(ID_RESET_LAYOUT);
+    PumpEvents();
+    EXPECT_EQ(Places(*mp_frame), first);
+}
+
+TEST_F(PanesTest, ClosingTheFrameTakesOnlyItsOwnPlotsOffTheRedrawList)
+{
+    auto* other = new wxFrame(nullptr, wxID_ANY, "Other");
+    {
+        PlotRedrawCounter elsewhere(other);
+        CloseWindow();
+        EXPECT_EQ(g_refresh_list, std::vector<CPanel*>{&elsewhere});
+        // A new frame lists its plots after it.
+        OpenWindow();
+        ASSERT_EQ(g_refresh_list.size(), 4u);
+        EXPECT_EQ(g_refresh_list[0], &elsewhere);
+        EXPECT_EQ(g_refresh_list[1], Pane(*mp_frame, "PlotPanelMTF").window);
+    }
+    other->Destroy();
+}

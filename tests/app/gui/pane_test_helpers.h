@@ -1,0 +1,27 @@
+#pragma once
+
+#include "main_frame_fixture.h"
+
+#include <optional>
+
+class wxAuiPaneInfo;
+
+// The main frame's panes as a user meets them.
+
+// The pane of that name in the frame's pane manager.
+wxAuiPaneInfo& Pane(CMainFrame& frame, const char* name);
+
+// The check that the frame's update rule gives the menu item of id now; none when the rule
+// sets no check.
+std::optional<bool> MenuCheck(CMainFrame& frame, int id);
+
+// Clicks the close button in the caption of a docked pane, with the pointer.
+void ClickCloseButton(CMainFrame& frame, const char* name);
+
+class PaneTest : public MainFrameTest
+{
+protected:
+    // Makes the window 1280 x 1000 pixels and resets the pane layout, so that the default
+    // layout is built for that size and every pane gets at least its minimum size.
+    void ShowWholeLayout();
+};
