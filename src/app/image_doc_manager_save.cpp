@@ -6,11 +6,10 @@
 #include "view/main_frame_services.h"
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 
 wxString WorkspaceSavePath(const wxString& chosen)
 {
-    return wxFileName(chosen).HasExt() ? chosen : chosen + ".vltx";
+    return PathWithExtension(chosen, ".vltx");
 }
 
 void CImageDocManager::OnSave(wxCommandEvent& event)

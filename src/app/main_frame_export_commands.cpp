@@ -36,13 +36,21 @@ void ShowExportError(wxWindow* parent, const wxString& message)
     wxMessageBox(message, "Export error", wxOK | wxICON_ERROR, parent);
 }
 
-void ExportTable(wxWindow* parent, TableExporter exporter, const wxString& title, const char* wildcard)
+// The chosen path, with the extension of the first file type added when that type was chosen
+// and the name has none; "All files" keeps the name as typed.
+wxString ChosenSavePath(const FileDialogAnswer& answer, const wxString& extension)
+{
+    return answer.filter_index == 0 ? PathWithExtension(answer.paths[0], extension) : answer.paths[0];
+}
+
+void ExportTable(wxWindow* parent, TableExporter exporter, const wxString& title, const char* wildcard,
+                 const wxString& extension)
 {
     const FileDialogAnswer answer = AskSavePath(parent, title, wildcard);
     if (answer.Cancelled())
         return;
     // A file not written whole is reported as a file that did not open is.
-    if (const int code = RunTableExport(exporter, answer.paths[0], g_results))
+    if (const int code = RunTableExport(exporter, ChosenSavePath(answer, extension), g_results))
         ShowExportError(parent, ExportErrorMessage(code));
 }
 
@@ -62,12 +70,12 @@ CurveWriter CurveWriterOf(int id)
 
 void CMainFrame::OnExportHTML(wxCommandEvent&)
 {
-    ExportTable(this, ExportHTML, "Export HTML", kHtmlWildcard);
+    ExportTable(this, ExportHTML, "Export HTML", kHtmlWildcard, ".html");
 }
 
 void CMainFrame::OnExportExcelXML(wxCommandEvent&)
 {
-    ExportTable(this, ExportExcelXML, "Export Excel XML", kExcelXmlWildcard);
+    ExportTable(this, ExportExcelXML, "Export Excel XML", kExcelXmlWildcard, ".xml");
 }
 
 void CMainFrame::OnClickSaveGraphAsImage(wxCommandEvent& event)
@@ -104,7 +112,7 @@ void CMainFrame::OnClickSaveGraphAsText(wxCommandEvent& event)
         return;
     try
     {
-        CurveWriterOf(event.GetId())(answer.paths[0].wc_str(), wxFile::write, curves);
+        CurveWriterOf(event.GetId())(ChosenSavePath(answer, ".txt").wc_str(), wxFile::write, curves);
     }
     catch (const _VLTX_EXCEPTION& error)
     {

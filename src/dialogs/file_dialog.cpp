@@ -1,6 +1,7 @@
 #include "dialogs/file_dialog.h"
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 
 namespace
 {
@@ -56,4 +57,9 @@ FileDialogFunction SetFileDialogFunction(FileDialogFunction function)
     FileDialogFunction previous = Replacement();
     Replacement() = std::move(function);
     return previous;
+}
+
+wxString PathWithExtension(const wxString& chosen, const wxString& extension)
+{
+    return wxFileName(chosen).HasExt() ? chosen : chosen + extension;
 }

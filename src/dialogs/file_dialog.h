@@ -38,6 +38,10 @@ FileDialogAnswer ShowFileDialog(wxWindow* parent, const wxString& message, const
 // which GTK would show as an empty pattern and an empty filter, so both are dropped.
 wxString ToolkitWildcard(const wxString& wildcard);
 
+// The path a save dialog chose, with `extension` (".vltx") added when the name has none: the
+// GTK dialog adds none, whatever file type is chosen.
+wxString PathWithExtension(const wxString& chosen, const wxString& extension);
+
 // Replaces what ShowFileDialog does; an empty function puts the toolkit's dialog back.
 // Returns the function replaced (empty for the toolkit's dialog).
 FileDialogFunction SetFileDialogFunction(FileDialogFunction function);

@@ -115,6 +115,29 @@ TEST_F(ExportCommandsTest, TheTableIsExportedWhereTheUserChooses)
     }
 }
 
+TEST_F(ExportCommandsTest, ANameWithoutExtensionGetsTheChosenTypes)
+{
+    FillTable();
+    const struct
+    {
+        int id;
+        int filter_index;
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {ID_EXPORT_HTML, 0, "results", "results.html"},     {ID_EXPORT_EXCEL_XML, 0, "results", "results.xml"},
+        {ID_EXPORT_EXCEL_XML, 0, "results.XLS", "results.XLS"}, {ID_EXPORT_EXCEL_XML, 1, "as-typed", "as-typed"},
+        {ID_SAVE_MTF_TEXT, 0, "mtf", "mtf.txt"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        FileDialogAnswers answers(m_folder.Path(c.typed), c.filter_index);
+        RunCommand(c.id);
+        EXPECT_FALSE(ReadBytes(m_folder.Path(c.written)).empty());
+    }
+}
+
 TEST_F(ExportCommandsTest, AFailedTableExportShowsItsErrorCode)
 {
     FillTable();
@@ -127,7 +150,8 @@ TEST_F(ExportCommandsTest, AFailedTableExportShowsItsErrorCode)
         for (const auto& failure : failures)
         {
             SCOPED_TRACE(std::string(format.title) + " to " + failure.path);
-            FileDialogAnswers answers(failure.path);
+            // "All files", so that /dev/full keeps its name.
+            FileDialogAnswers answers(failure.path, 1);
             ShownMessage shown;
             wxTEST_DIALOG(RunCommand(format.id), ExpectMessageBox(shown));
             EXPECT_EQ(shown.message, "Can't perform the export, error code: " + std::to_string(failure.code));
