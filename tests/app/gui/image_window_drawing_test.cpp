@@ -180,9 +180,14 @@ TEST_F(ImageWindowDrawing, EachTickPaintsWhiteOutlinesWithBlackDashesOnePixelFur
         EXPECT_EQ(second.GetRed(x, l_t.y), first.GetRed(x - 1, l_t.y)) << "x = " << x;
     }
 
-    // A repaint between ticks shows the tick's look.
+    // A repaint between ticks shows the tick's look, once GTK has put the repainted frame on
+    // the screen, which may come a frame after the paint event.
     const wxRect around(l_t - wxPoint(5, 5), r_b + wxPoint(5, 5));
-    EXPECT_TRUE(testsupport::ImagesMatch(CaptureClientArea(Window()).GetSubImage(around), second.GetSubImage(around), 0));
+    ASSERT_TRUE(testsupport::RepaintAndWait(Window()));
+    EXPECT_TRUE(testsupport::WaitUntil([&] {
+        return testsupport::ImagesMatch(CaptureClientAreaAsShown(Window()).GetSubImage(around),
+                                        second.GetSubImage(around), 0);
+    }));
 }
 
 // The outline is 2 x 60 + 2 x 60 = 240 pixels around, the edge segment about 60 long: a tick
