@@ -48,7 +48,7 @@ void CImageView::OnUpdate(wxView*, wxObject* hint)
         mp_window->SetImage(*doc->GetImage());
     mp_window->SetScrollRate(1, 1);
     mp_window->RepaintAll();
-    UpdateTitle();
+    UpdateTitleSoon();
     // New pixels are shown at once, before whatever comes next keeps the event loop busy.
     if (new_pixels)
         mp_window->Update();
@@ -91,6 +91,18 @@ void CImageView::UpdateTitle()
     doc->SetTitle(title);
     if (mp_frame)
         mp_frame->SetTitle(title);
+}
+
+void CImageView::UpdateTitleSoon()
+{
+    if (m_title_pending)
+        return;
+    m_title_pending = true;
+    // A view deleted meanwhile takes the queued call with it.
+    CallAfter([this] {
+        m_title_pending = false;
+        UpdateTitle();
+    });
 }
 
 wxRect2DDouble CImageView::GetVisibleRect() const

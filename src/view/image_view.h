@@ -18,7 +18,7 @@ public:
     // Does nothing: the image window paints itself.
     void OnDraw(wxDC* dc) override;
     // After a change of the document: its new pixels when the change brought some, then a
-    // repaint of the whole window and the title.
+    // repaint of the whole window, and the title once the event loop runs again.
     void OnUpdate(wxView* sender, wxObject* hint) override;
     // A tab made by the main frame, filled by the image window with the selecting cursor.
     bool OnCreate(wxDocument* doc, long flags) override;
@@ -56,5 +56,12 @@ public:
     CImageWindow* mp_window = nullptr;
 
 private:
+    // A new title paints the tabs at once, and with them everything else waiting to be
+    // painted: after each of hundreds of ROIs read from a workspace that would be a repaint
+    // of the whole window. Changes made in one go therefore share one title update.
+    void UpdateTitleSoon();
+
+    bool m_title_pending = false;
+
     wxDECLARE_DYNAMIC_CLASS(CImageView);
 };

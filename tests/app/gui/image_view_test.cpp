@@ -51,6 +51,25 @@ TEST_F(ImageViewTest, TheTabShowsTheNameTheSizeAndTheZoom)
     EXPECT_TRUE(Window().HasFlag(wxWANTS_CHARS));
 }
 
+// A workspace adds its ROIs one after another without returning to the event loop; a window
+// painted after each one would make hundreds of ROIs take seconds.
+TEST_F(ImageViewTest, ROIsAddedInOneGoArePaintedAndTitledOnceTheEventLoopRuns)
+{
+    int paints = 0;
+    wxEvtHandler counter;
+    counter.Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    Window().PushEventHandler(&counter);
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(Document().SubmitAdd(EdgeROI(k)));
+    EXPECT_EQ(paints, 0);
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return paints > 0; }));
+    EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png [4 ROI] (200x240) : 100%");
+    Window().RemoveEventHandler(&counter);
+}
+
 TEST_F(ImageViewTest, ADragMeasuresARectangleThatReplacesTheROIsOrWithShiftJoinsThem)
 {
     Drag(EdgeROI(1).GetTopLeft(), DragEnd(EdgeROI(1)));
