@@ -8,7 +8,7 @@ packages=(
   libwxgtk3.2-dev libcairo2-dev libtinyxml-dev libboost-dev libjpeg-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth openbox xdotool fonts-dejavu-core libxml2-utils ffmpeg
+  xvfb xauth openbox xdotool fonts-dejavu-core fonts-dejavu-extra libxml2-utils ffmpeg
   locales
 )
 
