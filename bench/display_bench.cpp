@@ -1,27 +1,20 @@
 #include "display_bench.h"
 
+#include "support/gui/toolkit_start.h"
+
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
-#include <wx/log.h>
 #include <wx/utils.h>
-
-#include <iostream>
 
 int RunBenchmarksOnDisplay(int argc, char** argv, const std::function<void()>& before_cleanup)
 {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::cerr << "The windowing toolkit did not start (is DISPLAY set?)\n";
+    if (!StartToolkitUnattended(argc, argv))
         return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxLog::SetLogLevel(wxLOG_Info);
     // As in the program: no assertion dialog that would stop an unattended run.
     wxSetAssertHandler(nullptr);
     {

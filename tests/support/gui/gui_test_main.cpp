@@ -1,13 +1,11 @@
 // The main function of every GUI test program: GoogleTest first, then the windowing toolkit
 // started as the program's own start-up does, minus everything that could block a headless run.
+#include "support/gui/toolkit_start.h"
+
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
-#include <wx/log.h>
-
-#include <iostream>
 
 namespace
 {
@@ -29,15 +27,8 @@ int main(int argc, char** argv)
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::cerr << "The windowing toolkit did not start (is DISPLAY set?)\n";
+    if (!StartToolkitUnattended(argc, argv))
         return 1;
-    }
-    // Messages go to stderr instead of modal log windows; debug traces are dropped as at start-up.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxLog::SetLogLevel(wxLOG_Info);
     wxSetAssertHandler(FailOnAssertion);
     wxInitAllImageHandlers();
 
