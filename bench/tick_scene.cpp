@@ -7,6 +7,7 @@
 #include "display_bench.h"
 #include "document/image_document.h"
 #include "resources/command_ids.h"
+#include "resources/embedded_resources.h"
 #include "square_grid.h"
 #include "support/scratch_folder.h"
 #include "support/test_image_file.h"
@@ -17,6 +18,7 @@
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -70,6 +72,9 @@ TickScene::TickScene() : m_folder(std::make_unique<testsupport::ScratchFolder>()
     testsupport::ToWxImage(RenderSquareGrid(kWidth, kHeight, kAcross, kDown, kSide))
         .SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_BMP);
 
+    // The panels' layouts and the menus' and toolbars' pictures, as start-up registers them.
+    wxXmlResource::Get()->InitAllHandlers();
+    RegisterEmbeddedResources();
     m_manager = std::make_unique<CImageDocManager>(0, true);
     AddImageDocumentTemplates(*m_manager, wxCLASSINFO(CImageView));
     mp_frame = OpenMainWindow(*m_manager);
