@@ -33,29 +33,6 @@ bool ImageExceedsView(const ImageViewport& viewport, const VisibleSpan& span)
     return span.i1 - span.i0 < viewport.image.x && span.j1 - span.j0 < viewport.image.y;
 }
 
-// The parts of `area` outside `hole`: the bands above and below it, then the pieces left and
-// right of it.
-std::vector<wxRect> AreaAround(const wxRect& area, const wxRect& hole)
-{
-    std::vector<wxRect> parts;
-    const wxRect inside = area.Intersect(hole);
-    if (inside.IsEmpty())
-    {
-        parts.push_back(area);
-        return parts;
-    }
-    const wxRect candidates[] = {
-        wxRect(area.x, area.y, area.width, inside.y - area.y),
-        wxRect(area.x, inside.GetBottom() + 1, area.width, area.GetBottom() - inside.GetBottom()),
-        wxRect(area.x, inside.y, inside.x - area.x, inside.height),
-        wxRect(inside.GetRight() + 1, inside.y, area.GetRight() - inside.GetRight(), inside.height),
-    };
-    for (const wxRect& part : candidates)
-        if (part.width > 0 && part.height > 0)
-            parts.push_back(part);
-    return parts;
-}
-
 } // namespace
 
 int TruncToInt(double value)
@@ -105,8 +82,6 @@ ImagePaintPlan PlanImagePaint(const ImageViewport& viewport)
     plan.source = wxRect(0, 0, width, height);
     plan.target = wxRect(ox, oy, zoomed_width, zoomed_height);
     plan.frame = wxRect(ox - 1, oy - 1, zoomed_width + 2, zoomed_height + 2);
-    const wxRect area(0, 0, std::max(viewport.virtual_size.x, cw), std::max(viewport.virtual_size.y, ch));
-    plan.background = AreaAround(area, plan.frame);
     return plan;
 }
 

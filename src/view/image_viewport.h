@@ -2,8 +2,6 @@
 
 #include <wx/gdicmn.h>
 
-#include <vector>
-
 // What an image window's drawing and coordinate maps depend on. Virtual coordinates are
 // pixels of the whole scrollable area; client coordinates those of the visible part.
 struct ImageViewport
@@ -23,15 +21,15 @@ struct ImagePaintPlan
         Nothing,      // no image, or no client area to paint on
         ScaledImage,  // zoomed out beyond the window: the whole image at user scale `scale`
         StretchedPart, // zoomed in beyond the window: the visible pixels stretched
-        CentredImage, // the image fits at least one way: stretched, centred, framed
+        CentredImage, // the image fits at least one way: stretched, centred, framed, the rest
+                      // of the window background
     };
 
     Kind kind = Kind::Nothing;
     double user_scale = 1.0;
-    wxRect source;                  // image pixels
-    wxRect target;                  // virtual coordinates at the user scale
-    wxRect frame;                   // CentredImage: the black one-pixel frame around target
-    std::vector<wxRect> background; // CentredImage: what lies outside the frame, filled
+    wxRect source; // image pixels
+    wxRect target; // virtual coordinates at the user scale
+    wxRect frame;  // CentredImage: the black one-pixel frame around target
 };
 
 // Truncates toward zero like a cast, but a value beyond the range of int gives its nearest end

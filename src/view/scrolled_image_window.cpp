@@ -1,9 +1,7 @@
 #include "view/scrolled_image_window.h"
 
-#include "view/stretch_copy.h"
+#include "view/image_paint_pixels.h"
 #include "view/zoom_steps.h"
-
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 
@@ -31,8 +29,6 @@ void CScrolledImageWindow::ClampZoomIndex(unsigned& step) const
 void CScrolledImageWindow::SetImage(const wxImage& image)
 {
     m_image = image;
-    // Even the same image object may hold new pixels (the next video frame).
-    m_screen_image = wxBitmap();
     unsigned step = ___GetNearScaleNum(m_scale);
     ClampZoomIndex(step);
     m_zooming = true;
@@ -69,55 +65,14 @@ void CScrolledImageWindow::PaintImageArea(wxDC& dc, const wxRect& damaged_client
     const wxRect damaged = DamagedVirtualArea(viewport, damaged_client_box);
     if (plan.kind == ImagePaintPlan::Kind::Nothing || damaged.IsEmpty())
         return;
-    if (!m_screen_image.IsOk())
-        m_screen_image = wxBitmap(m_image);
-    wxMemoryDC buffer(PaintBuffer(damaged.GetSize()));
-    buffer.SetDeviceOrigin(-damaged.x, -damaged.y);
-    PaintImage(buffer, plan);
-    buffer.SetUserScale(1, 1);
-    dc.Blit(damaged.x, damaged.y, damaged.width, damaged.height, &buffer, damaged.x, damaged.y);
-}
-
-wxBitmap& CScrolledImageWindow::PaintBuffer(const wxSize& size)
-{
-    // Kept between paints and only ever grown: a paint never waits for a new allocation.
-    const wxSize held = m_paint_buffer.IsOk() ? m_paint_buffer.GetSize() : wxSize(0, 0);
-    if (held.x < size.x || held.y < size.y)
-        m_paint_buffer = wxBitmap(std::max(size.x, held.x), std::max(size.y, held.y), 24);
-    return m_paint_buffer;
-}
-
-void CScrolledImageWindow::PaintImage(wxDC& dc, const ImagePaintPlan& plan)
-{
-    wxMemoryDC image_dc;
-    image_dc.SelectObjectAsSource(m_screen_image);
-    switch (plan.kind)
-    {
-    case ImagePaintPlan::Kind::ScaledImage:
-        dc.SetUserScale(plan.user_scale, plan.user_scale);
-        dc.Blit(plan.target.x, plan.target.y, plan.target.width, plan.target.height, &image_dc, plan.source.x,
-                plan.source.y);
-        break;
-    case ImagePaintPlan::Kind::StretchedPart:
-        dc.SetUserScale(1, 1);
-        StretchCopy(dc, image_dc, plan.target, plan.source, false);
-        break;
-    case ImagePaintPlan::Kind::CentredImage:
-    {
-        StretchCopy(dc, image_dc, plan.target, plan.source, false);
-        // Filled without an outline: a pen's corners would be smoothed into the neighbours.
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(GetBackgroundColour()));
-        for (const wxRect& part : plan.background)
-            dc.DrawRectangle(part);
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        dc.DrawRectangle(plan.frame);
-        break;
-    }
-    case ImagePaintPlan::Kind::Nothing:
-        break;
-    }
+    uint32_t* pixels = m_screen_pixels.Reserve(damaged.GetSize());
+    if (!pixels)
+        return;
+    const wxColour background = GetBackgroundColour();
+    ComposeImagePaint(plan, RGBPixels{m_image.GetData(), m_image.GetWidth(), m_image.GetHeight()}, damaged,
+                      PackedPixel(background.Red(), background.Green(), background.Blue()), pixels,
+                      m_screen_pixels.Stride());
+    m_screen_pixels.DrawOn(dc, damaged);
 }
 
 void CScrolledImageWindow::GetVisibleRects(wxRect& imageRect, wxRect& windowRect) const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "view/image_viewport.h"
+#include "view/screen_pixels.h"
 
-#include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/scrolwin.h>
 
@@ -68,14 +68,11 @@ protected:
 
 private:
     void OnSize(wxSizeEvent& event);
-    void PaintImage(wxDC& dc, const ImagePaintPlan& plan);
-    wxBitmap& PaintBuffer(const wxSize& size);
 
-    // The image converted for the screen once per image, not on every paint.
-    wxBitmap m_screen_image;
-    // Where a paint composes the damaged part before it goes to the screen in one copy: the
-    // X server then receives only that part, never the whole image to shrink.
-    wxBitmap m_paint_buffer;
+    // Where a paint composes the damaged part straight from the image's pixels before it goes
+    // to the screen in one copy: no paint converts more of the image than it shows, and no
+    // drawing surface is ever larger than the window.
+    CScreenPixels m_screen_pixels;
 
     wxDECLARE_DYNAMIC_CLASS(CScrolledImageWindow);
     wxDECLARE_EVENT_TABLE();

@@ -10,14 +10,6 @@
 namespace
 {
 
-int Area(const std::vector<wxRect>& parts)
-{
-    int area = 0;
-    for (const wxRect& part : parts)
-        area += part.width * part.height;
-    return area;
-}
-
 TEST(TruncToInt, CutsTowardZeroAndSaturates)
 {
     EXPECT_EQ(TruncToInt(2.9), 2);
@@ -35,13 +27,6 @@ TEST(PlanImagePaint, ASmallImageIsCentredInABlackFrame)
     EXPECT_EQ(plan.source, wxRect(0, 0, 100, 60));
     EXPECT_EQ(plan.target, wxRect(150, 120, 100, 60));
     EXPECT_EQ(plan.frame, wxRect(149, 119, 102, 62)); // (149, 119) to (250, 180)
-    // Everything else, 400 x 300 less the framed 102 x 62, is background, without overlap.
-    EXPECT_EQ(Area(plan.background), 400 * 300 - 102 * 62);
-    for (const wxRect& part : plan.background)
-    {
-        EXPECT_FALSE(part.Intersects(plan.frame));
-        EXPECT_TRUE(wxRect(0, 0, 400, 300).Contains(part));
-    }
 }
 
 // 100 x 100 at 5 scrolled to (35, 20): columns 35 / 5 = 7 to (435 / 5 + 1.5) = 88, rows 4 to
@@ -78,16 +63,13 @@ TEST(PlanImagePaint, ZoomedOutBeyondTheWindowTheWholeImageGoesAtUserScale)
 }
 
 // 100 x 1000 at 1:1 in 400 x 300: it fits across, so it is centred across ((400 - 100) / 2)
-// and starts at the top; the background fills the virtual 400 x 1000 left and right of it.
+// and starts at the top, its frame's top row out of sight.
 TEST(PlanImagePaint, AnImageThatFitsOneWayIsCentredThatWay)
 {
     const ImagePaintPlan plan = PlanImagePaint(ViewportOf({100, 1000}, 1.0, {400, 300}, {0, 200}));
     ASSERT_EQ(plan.kind, ImagePaintPlan::Kind::CentredImage);
     EXPECT_EQ(plan.target, wxRect(150, 0, 100, 1000));
     EXPECT_EQ(plan.frame, wxRect(149, -1, 102, 1002));
-    ASSERT_EQ(plan.background.size(), 2u);
-    EXPECT_EQ(plan.background[0], wxRect(0, 0, 149, 1000));
-    EXPECT_EQ(plan.background[1], wxRect(251, 0, 149, 1000));
 }
 
 TEST(PlanImagePaint, AnImageZoomedBelowOnePixelIsStillOnePixel)

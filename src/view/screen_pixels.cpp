@@ -1,0 +1,56 @@
+#include "view/screen_pixels.h"
+
+#include <cairo.h>
+#include <wx/dc.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+
+CScreenPixels::~CScreenPixels()
+{
+    if (m_surface)
+        cairo_surface_destroy(m_surface);
+}
+
+uint32_t* CScreenPixels::Reserve(const wxSize& size)
+{
+    if (!m_surface || m_size.x < size.x || m_size.y < size.y)
+    {
+        if (m_surface)
+            cairo_surface_destroy(m_surface);
+        m_size = wxSize(std::max(size.x, m_size.x), std::max(size.y, m_size.y));
+        m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_size.x, m_size.y);
+        if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS)
+        {
+            cairo_surface_destroy(m_surface);
+            m_surface = nullptr;
+            m_size = wxSize();
+            return nullptr;
+        }
+    }
+    // The pixels are written behind cairo's back.
+    cairo_surface_flush(m_surface);
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(m_surface));
+}
+
+int CScreenPixels::Stride() const
+{
+    return m_surface ? cairo_image_surface_get_stride(m_surface) / int(sizeof(uint32_t)) : 0;
+}
+
+bool CScreenPixels::DrawOn(wxDC& dc, const wxRect& where)
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    auto* cairo = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+    if (!cairo || !m_surface || where.IsEmpty())
+        return false;
+    cairo_surface_mark_dirty(m_surface);
+    cairo_save(cairo);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cairo, m_surface, where.x, where.y);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cairo, where.x, where.y, where.width, where.height);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+    return true;
+}
