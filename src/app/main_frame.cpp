@@ -107,6 +107,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title, const wxPoi
     m_timer.Start(kTimerPeriodMs);
     m_mgr.SetFlags(wxAUI_MGR_DEFAULT);
     m_mgr.SetManagedWindow(this);
+    m_covered_paint.Attach(*this);
     for (int id : RuledCommands())
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, id);
     // Bound after the document manager's close handling, so it runs before it.

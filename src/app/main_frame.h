@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/command_rules.h"
+#include "app/covered_paint_filter.h"
 #include "app/keyboard_routing.h"
 #include "app/wrong_value_event.h"
 #include "document/document_host.h"
@@ -188,6 +189,7 @@ private:
     wxTimer m_timer;
     wxString m_default_perspective; // the layout as first built, for "&Reset Window Layout"
     wxAuiManager m_mgr;
+    CCoveredPaintFilter m_covered_paint; // before the pane manager's painting
     CStatusLine* mp_status_line = nullptr;
     wxMenu* mp_file_menu = nullptr; // shows the document manager's recent files
     wxWindow* mp_timer_borrower = nullptr; // watched for its destruction while it has the timer
