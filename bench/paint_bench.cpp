@@ -192,19 +192,28 @@ void BM_NewImage(benchmark::State& state)
 }
 
 // Made by the first tick and closed before the toolkit ends, as the program closes its
-// documents before its main window.
+// documents before its main window. One at a time: there is one navigator.
 std::unique_ptr<TickScene> g_tick_scene;
 
-// One tick of the outline animation with 50 ROIs, at zoom step state.range(0), centred on the
-// chart's upper left part where the ROIs are: the tick repaints the outlines of those in view.
-void BM_OutlineTick(benchmark::State& state)
+TickScene& TickSceneOf(int roi_count)
 {
-    if (!g_tick_scene)
-        g_tick_scene = std::make_unique<TickScene>();
-    TickScene& scene = *g_tick_scene;
+    if (!g_tick_scene || g_tick_scene->ROICount() != roi_count)
+    {
+        g_tick_scene.reset();
+        g_tick_scene = std::make_unique<TickScene>(roi_count);
+    }
+    return *g_tick_scene;
+}
+
+// One tick of the outline animation with roi_count ROIs, at zoom step state.range(0), centred
+// on the chart's upper left part where the ROIs are: the tick repaints the outlines of those
+// in view.
+void RunOutlineTicks(benchmark::State& state, int roi_count)
+{
+    TickScene& scene = TickSceneOf(roi_count);
     if (!scene.Ready())
     {
-        state.SkipWithError("the chart, its 50 ROIs or the 1280 x 1024 client area are missing");
+        state.SkipWithError("the chart, its ROIs or the 1280 x 1024 client area are missing");
         return;
     }
     scene.View().SetZoom(unsigned(state.range(0)));
@@ -218,8 +227,20 @@ void BM_OutlineTick(benchmark::State& state)
         in_view += roi.m_rect.Intersects(visible) ? 1 : 0;
     for (auto _ : state)
         scene.Tick();
-    state.SetLabel("zoom " + std::to_string(g_zoom_steps[state.range(0)]) + ", " + std::to_string(in_view) +
-                   " of 50 ROIs in view");
+    state.SetLabel("zoom " + std::to_string(g_zoom_steps[state.range(0)]) + ", " + std::to_string(in_view) + " of " +
+                   std::to_string(roi_count) + " ROIs in view");
+}
+
+// 50 ROIs, one across the middle of each side edge of 25 squares.
+void BM_OutlineTick(benchmark::State& state)
+{
+    RunOutlineTicks(state, 50);
+}
+
+// 500 ROIs, five along each side edge of 50 squares.
+void BM_OutlineTickManyROIs(benchmark::State& state)
+{
+    RunOutlineTicks(state, 500);
 }
 
 // The smallest step this image may take (0.01, 60 x 40 pixels), the ones around 1:1 and the
@@ -232,6 +253,7 @@ BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewImage)->Unit(benchmark::kMillisecond)->Iterations(5);
 // 1:1, and 0.2, where the whole chart and every ROI are in view.
 BENCHMARK(BM_OutlineTick)->Arg(11)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OutlineTickManyROIs)->Arg(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -45,26 +46,41 @@ void Settle()
     }
 }
 
-// The ROIs across the left and right edges of the squares in the first 25 cells: 60 x 120
-// pixels around the middle of each edge (a square of 300 turned by 5 degrees has its side's
-// middle 150 x cos 5 degrees from its centre).
-std::vector<wxRect> EdgeROIs()
+// A square of 300 turned by 5 degrees has the middle of its side 150 x cos 5 degrees from its
+// centre.
+double HalfWidthOfSquare()
+{
+    return kSide / 2 * std::cos(5 * M_PI / 180);
+}
+
+// 50 ROIs: across the left and right edges of the squares in the first 25 cells, 60 x 120
+// pixels around the middle of each edge. More: five ROIs of 60 x 40 along each of those
+// edges, square after square, 50 apart.
+std::vector<wxRect> EdgeROIs(int count)
 {
     std::vector<wxRect> rois;
-    const double half = kSide / 2 * std::cos(5 * M_PI / 180);
-    for (int cell = 0; cell < 25; ++cell)
+    const bool along = count > 50;
+    for (int cell = 0; cell < kAcross * kDown && int(rois.size()) < count; ++cell)
     {
         const double cx = (cell % kAcross + 0.5) * kWidth / kAcross;
         const double cy = (cell / kAcross + 0.5) * kHeight / kDown;
-        for (const double x : {cx - half, cx + half})
-            rois.push_back(wxRect(int(x) - 30, int(cy) - 60, 60, 120));
+        for (const double x : {cx - HalfWidthOfSquare(), cx + HalfWidthOfSquare()})
+        {
+            if (!along)
+                rois.push_back(wxRect(int(x) - 30, int(cy) - 60, 60, 120));
+            else
+                for (int step = -2; step <= 2; ++step)
+                    rois.push_back(wxRect(int(x) - 30, int(cy) + 50 * step - 20, 60, 40));
+        }
     }
+    rois.resize(std::min<size_t>(rois.size(), count));
     return rois;
 }
 
 } // namespace
 
-TickScene::TickScene() : m_folder(std::make_unique<testsupport::ScratchFolder>())
+TickScene::TickScene(int roi_count)
+    : m_folder(std::make_unique<testsupport::ScratchFolder>()), m_roi_count(roi_count)
 {
     // The settings of this run stay in the scratch folder.
     setenv("XDG_CONFIG_HOME", m_folder->Path("config").c_str(), 1);
@@ -89,7 +105,7 @@ TickScene::TickScene() : m_folder(std::make_unique<testsupport::ScratchFolder>()
     m_view = dynamic_cast<CImageView*>(doc->GetFirstView());
     // Shown at every zoom, so that the client area keeps its size when the image gets small.
     Window().ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
-    for (const wxRect& roi : EdgeROIs())
+    for (const wxRect& roi : EdgeROIs(roi_count))
         if (!doc->TrySubmitAdd(roi))
             std::cerr << "no edge in " << roi.x << ", " << roi.y << "\n";
     // The window manager answers each resize in its own time.
@@ -117,7 +133,7 @@ TickScene::~TickScene()
 
 bool TickScene::Ready() const
 {
-    return m_view && Window().GetClientSize() == kClientSize && ROICount() == 50;
+    return m_view && Window().GetClientSize() == kClientSize && ROICount() == m_roi_count;
 }
 
 int TickScene::ROICount() const

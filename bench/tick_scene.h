@@ -15,13 +15,14 @@ class ScratchFolder;
 }
 
 // The program's main window at 1280 x 1024 client pixels for its image window, showing a
-// 6000 x 4000 chart (24 megapixels, a camera's photograph) with 50 measured ROIs on the edges
-// of 25 squares, for the timer ticks that move the outlines' dashes. The frame's own timer is
-// kept from ticking; Tick() runs one tick and waits until the X server has drawn it.
+// 6000 x 4000 chart (24 megapixels, a camera's photograph) of 60 squares with measured ROIs on
+// their left and right edges (50: one across the middle of each edge of the first 25 squares;
+// more: five along each edge), for the timer ticks that move the outlines' dashes. The frame's
+// own timer is kept from ticking; Tick() runs one tick and waits until the X server has drawn it.
 class TickScene
 {
 public:
-    TickScene();
+    explicit TickScene(int roi_count);
     ~TickScene();
 
     bool Ready() const;
@@ -38,4 +39,5 @@ private:
     wxEvtHandler m_tick_stopper;
     CMainFrame* mp_frame = nullptr;
     CImageView* m_view = nullptr;
+    int m_roi_count = 0;
 };
