@@ -107,7 +107,15 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title, const wxPoi
     m_timer.Start(kTimerPeriodMs);
     m_mgr.SetFlags(wxAUI_MGR_DEFAULT);
     m_mgr.SetManagedWindow(this);
+    // GTK asks the frame, the tabs' window and the tab's child frame to paint wherever an
+    // image window repaints: their pane managers draw only what shows, and a background to
+    // erase costs a drawing context that looks the theme up for its font and colours. The
+    // frame's pane manager erases nothing anyway, the tabs' window and the child frames leave
+    // the theme's background to GTK either way.
     m_covered_paint.Attach(*this);
+    m_covered_tabs_paint.Attach(*GetClientWindow());
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    GetClientWindow()->SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     for (int id : RuledCommands())
         Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, id);
     // Bound after the document manager's close handling, so it runs before it.
@@ -162,6 +170,7 @@ CDocChildFrame* CMainFrame::CreateChildFrame(wxDocument* doc, wxView* view, bool
 {
     auto* frame = new CDocChildFrame(doc, view, this, wxID_ANY, "Loading image...", wxDefaultPosition, wxDefaultSize,
                                      wxDEFAULT_FRAME_STYLE, "frame");
+    frame->SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     const wxIcon icon = video ? VideoChildIcon() : ImageChildIcon();
     frame->SetIcon(icon);
     // The tab would take the icon of the system's small-icon size, which GTK does not report.

@@ -189,7 +189,8 @@ private:
     wxTimer m_timer;
     wxString m_default_perspective; // the layout as first built, for "&Reset Window Layout"
     wxAuiManager m_mgr;
-    CCoveredPaintFilter m_covered_paint; // before the pane manager's painting
+    CCoveredPaintFilter m_covered_paint;      // before the pane manager's painting
+    CCoveredPaintFilter m_covered_tabs_paint; // before the tabs' own pane manager's
     CStatusLine* mp_status_line = nullptr;
     wxMenu* mp_file_menu = nullptr; // shows the document manager's recent files
     wxWindow* mp_timer_borrower = nullptr; // watched for its destruction while it has the timer
