@@ -110,7 +110,7 @@ uint32_t PixelReadAsWord(const unsigned char* p)
 
 // One row of image pixels into line[first, last), from the row's bytes at the offsets given
 // for each column. Zoomed in, neighbouring columns show the same pixel: it is read once.
-void ComposeImageRow(const unsigned char* row, const std::vector<long>& offsets, int first, int last, bool magnified,
+void ComposeImageRow(const unsigned char* row, const long* offsets, int first, int last, bool magnified,
                      bool may_read_past, uint32_t* line)
 {
     const auto pixel = [row, may_read_past](long offset) {
@@ -135,31 +135,38 @@ void ComposeImageRow(const unsigned char* row, const std::vector<long>& offsets,
 
 } // namespace
 
-void ComposeImagePaint(const ImagePaintPlan& plan, const RGBPixels& image, const wxRect& area, uint32_t background,
-                       uint32_t* out, int stride)
+ImagePaintComposer::ImagePaintComposer(const ImagePaintPlan& plan, const RGBPixels& image, const wxRect& box,
+                                       uint32_t background)
+    : m_image(image), m_box(box), m_background(background),
+      m_framed(plan.kind == ImagePaintPlan::Kind::CentredImage), m_frame(plan.frame)
 {
-    if (area.width <= 0 || area.height <= 0)
-        return;
     const auto [x_axis, y_axis] = AxesOf(plan);
     const bool has_pixels = image.data != nullptr;
-    const std::vector<int> columns = SourcePixels(x_axis, area.x, area.width, has_pixels ? image.width : 0);
-    const std::vector<int> rows = SourcePixels(y_axis, area.y, area.height, has_pixels ? image.height : 0);
-    std::vector<long> offsets(columns.size());
-    std::transform(columns.begin(), columns.end(), offsets.begin(), [](int c) { return c < 0 ? -1L : 3L * c; });
-    // The columns that show the image lie side by side.
-    const int first = int(std::find_if(columns.begin(), columns.end(), [](int c) { return c >= 0; }) - columns.begin());
-    const int last = int(std::find_if(columns.begin() + first, columns.end(), [](int c) { return c < 0; }) -
-                         columns.begin());
-    const bool magnified = std::adjacent_find(columns.begin() + first, columns.begin() + last) != columns.begin() + last;
-
-    const bool framed = plan.kind == ImagePaintPlan::Kind::CentredImage;
-    const wxRect& frame = plan.frame;
+    const std::vector<int> columns = SourcePixels(x_axis, box.x, box.width, has_pixels ? image.width : 0);
+    m_rows = SourcePixels(y_axis, box.y, box.height, has_pixels ? image.height : 0);
+    m_offsets.resize(columns.size());
+    std::transform(columns.begin(), columns.end(), m_offsets.begin(), [](int c) { return c < 0 ? -1L : 3L * c; });
+    m_magnified = std::adjacent_find(columns.begin(), columns.end(), [](int a, int b) { return a >= 0 && a == b; }) !=
+                  columns.end();
     // What a row of the image has left and right of the image: background, and the frame's
     // sides around a centred image.
-    std::vector<uint32_t> beside(area.width, background);
-    for (int i = 0; i < area.width; ++i)
-        if (framed && (area.x + i == frame.x || area.x + i == frame.GetRight()))
-            beside[i] = kBlack;
+    m_beside.assign(std::max(box.width, 0), background);
+    for (int i = 0; i < box.width; ++i)
+        if (m_framed && (box.x + i == m_frame.x || box.x + i == m_frame.GetRight()))
+            m_beside[i] = kBlack;
+}
+
+void ImagePaintComposer::Compose(const wxRect& area, uint32_t* out, int stride) const
+{
+    const wxRect part = area.Intersect(m_box);
+    if (part.width <= 0 || part.height <= 0 || part != area)
+        return;
+    const int left = area.x - m_box.x, top = area.y - m_box.y;
+    const auto offsets_begin = m_offsets.begin() + left, offsets_end = offsets_begin + area.width;
+    // The columns that show the image lie side by side.
+    const int first = int(std::find_if(offsets_begin, offsets_end, [](long o) { return o >= 0; }) - offsets_begin);
+    const int last = int(std::find_if(offsets_begin + first, offsets_end, [](long o) { return o < 0; }) - offsets_begin);
+    const auto beside = m_beside.begin() + left;
     // A row of the image, the frame's top or bottom row, or background alone: rows alike in
     // that come out alike, and zoomed in most rows repeat the one above.
     constexpr int kFrameRow = -2, kBackgroundRow = -1;
@@ -168,8 +175,10 @@ void ComposeImagePaint(const ImagePaintPlan& plan, const RGBPixels& image, const
     {
         uint32_t* line = out + static_cast<size_t>(r) * stride;
         const int y = area.y + r;
-        const int kind = rows[r] >= 0 ? rows[r] : framed && (y == frame.y || y == frame.GetBottom()) ? kFrameRow
-                                                                                                    : kBackgroundRow;
+        const int source_row = m_rows[top + r];
+        const int kind = source_row >= 0                                          ? source_row
+                         : m_framed && (y == m_frame.y || y == m_frame.GetBottom()) ? kFrameRow
+                                                                                    : kBackgroundRow;
         if (kind == previous_kind)
         {
             std::memcpy(line, line - stride, sizeof(uint32_t) * area.width);
@@ -178,20 +187,27 @@ void ComposeImagePaint(const ImagePaintPlan& plan, const RGBPixels& image, const
         previous_kind = kind;
         if (kind == kBackgroundRow)
         {
-            std::fill(line, line + area.width, background);
+            std::fill(line, line + area.width, m_background);
             continue;
         }
         if (kind == kFrameRow)
         {
             for (int i = 0; i < area.width; ++i)
-                line[i] = area.x + i >= frame.x && area.x + i <= frame.GetRight() ? kBlack : background;
+                line[i] = area.x + i >= m_frame.x && area.x + i <= m_frame.GetRight() ? kBlack : m_background;
             continue;
         }
-        std::copy(beside.begin(), beside.begin() + first, line);
-        std::copy(beside.begin() + last, beside.end(), line + last);
+        std::copy(beside, beside + first, line);
+        std::copy(beside + last, beside + area.width, line + last);
         // Only the image's last pixel has no byte after it.
-        const bool last_row = kind == image.height - 1;
-        const unsigned char* source_row = image.data + static_cast<size_t>(kind) * image.width * 3;
-        ComposeImageRow(source_row, offsets, first, last, magnified, !last_row, line);
+        const bool last_row = kind == m_image.height - 1;
+        const unsigned char* bytes = m_image.data + static_cast<size_t>(kind) * m_image.width * 3;
+        ComposeImageRow(bytes, &*offsets_begin, first, last, m_magnified, !last_row, line);
     }
+}
+
+void ComposeImagePaint(const ImagePaintPlan& plan, const RGBPixels& image, const wxRect& area, uint32_t background,
+                       uint32_t* out, int stride)
+{
+    if (area.width > 0 && area.height > 0)
+        ImagePaintComposer(plan, image, area, background).Compose(area, out, stride);
 }

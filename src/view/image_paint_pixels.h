@@ -3,6 +3,7 @@
 #include "view/image_viewport.h"
 
 #include <cstdint>
+#include <vector>
 
 // An image's pixels as the toolkit keeps them: rows of red, green and blue bytes, top down.
 struct RGBPixels
@@ -25,3 +26,24 @@ uint32_t PackedPixel(unsigned char red, unsigned char green, unsigned char blue)
 // outside the image and its frame is background.
 void ComposeImagePaint(const ImagePaintPlan& plan, const RGBPixels& image, const wxRect& area, uint32_t background,
                        uint32_t* out, int stride);
+
+// What ComposeImagePaint does, for any number of areas within one box: which image pixel each
+// column and row of the box shows is worked out once.
+class ImagePaintComposer
+{
+public:
+    ImagePaintComposer(const ImagePaintPlan& plan, const RGBPixels& image, const wxRect& box, uint32_t background);
+    // Composes area, which must lie within the box, row r to out + r * stride.
+    void Compose(const wxRect& area, uint32_t* out, int stride) const;
+
+private:
+    RGBPixels m_image;
+    wxRect m_box;
+    uint32_t m_background;
+    bool m_framed;
+    wxRect m_frame;
+    std::vector<long> m_offsets; // the bytes of each column's image pixel in its row; -1 for none
+    std::vector<int> m_rows;     // each row's image row; -1 for none
+    bool m_magnified = false;    // some neighbouring columns show the same pixel
+    std::vector<uint32_t> m_beside;
+};

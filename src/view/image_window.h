@@ -69,17 +69,16 @@ private:
 
     // Drawing (image_window_drawing.cpp).
     // The ROIs, the selection while one is dragged and the current ROI's highlight when there
-    // are two ROIs or more, in the order a tick draws them; only those in view.
-    std::vector<Outline> OutlinesToDraw() const;
+    // are two ROIs or more, in the order a tick draws them; only those in view, and within
+    // area (virtual coordinates) unless that is empty.
+    std::vector<Outline> OutlinesToDraw(const wxRect& area = wxRect()) const;
     // Adds the runs of one outline, or of its edge segment.
     void DrawROIOutline(std::vector<wxRect>& runs, const Outline& outline, int phase, bool dashed) const;
     void AddEdgeSegment(std::vector<wxRect>& runs, const Outline& outline, bool dashed) const;
-    void DrawInvertingOutlines(wxDC& dc, const std::vector<Outline>& outlines) const;
-    void DrawTickedOutlines(wxDC& dc, const std::vector<Outline>& outlines) const;
+    void DrawOverImage(PixelCanvas& canvas) override;
+    void DrawInvertingOutlines(PixelCanvas& canvas, const std::vector<Outline>& outlines) const;
+    void DrawTickedOutlines(PixelCanvas& canvas, const std::vector<Outline>& outlines) const;
     void DrawPositionBar(wxDC& dc, double progress) const;
-    // The box around the part of what dc's paint repaints (window coordinates) that the
-    // ticked outlines leave to the image; empty when they cover it all.
-    wxRect AreaUnderImage(wxDC& dc, const std::vector<Outline>& outlines) const;
     void TellNavigator() const;
     void OnSelectionUpdate(wxTimerEvent& event);
 

@@ -29,6 +29,32 @@ public:
         m_open = true;
     }
 
+    // count pixels in a row or column from first, one step apart, as Add of each would.
+    void AddSpan(const wxPoint& first, const wxPoint& step, int count)
+    {
+        if (count <= 0)
+            return;
+        Add(first);
+        const int more = count - 1;
+        if (more == 0)
+            return;
+        const wxPoint second = first + step;
+        if (Continues(first, step))
+        {
+            if (step.x > 0 || step.y > 0)
+                (step.x ? m_run.width : m_run.height) += more;
+            else
+                m_run = wxRect(step.x ? wxPoint(m_run.x - more, m_run.y) : wxPoint(m_run.x, m_run.y - more),
+                               wxSize(m_run.width + (step.x ? more : 0), m_run.height + (step.y ? more : 0)));
+            return;
+        }
+        Flush();
+        const wxPoint last = first + wxPoint(step.x * more, step.y * more);
+        m_run = wxRect(wxPoint(std::min(second.x, last.x), std::min(second.y, last.y)),
+                       wxPoint(std::max(second.x, last.x), std::max(second.y, last.y)));
+        m_open = true;
+    }
+
     void Flush()
     {
         if (m_open)
@@ -37,6 +63,14 @@ public:
     }
 
 private:
+    // Whether the open run, which ends at pixel, goes on with the pixels beyond it by step.
+    bool Continues(const wxPoint& pixel, const wxPoint& step) const
+    {
+        if (step.y == 0)
+            return m_run.height == 1 && pixel.x == (step.x > 0 ? m_run.GetRight() : m_run.x);
+        return m_run.width == 1 && pixel.y == (step.y > 0 ? m_run.GetBottom() : m_run.y);
+    }
+
     // Grows the run by pixel when it lies right beside one of its ends.
     bool Extends(const wxPoint& pixel)
     {
@@ -88,6 +122,12 @@ public:
     {
         const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
         const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+        // The sides of an outline go straight: their pixels in dashes at a time.
+        if (dx == 0 || dy == 0)
+        {
+            Straight(from, dx == 0 ? wxPoint(0, sy) : wxPoint(sx, 0), dx + dy);
+            return;
+        }
         int error = dx - dy;
         wxPoint p = from;
         while (p != to)
@@ -108,6 +148,23 @@ public:
     }
 
 private:
+    void Straight(const wxPoint& from, const wxPoint& step, int count)
+    {
+        for (int k = 0; k < count;)
+        {
+            const int position = static_cast<int>(m_count % kDashPeriod);
+            const bool drawn = !m_dashed || position < kDashOn;
+            const int stretch = !m_dashed ? count - k : std::min(drawn ? kDashOn - position : kDashPeriod - position,
+                                                                 count - k);
+            if (drawn)
+                m_collector.AddSpan(from + wxPoint(step.x * k, step.y * k), step, stretch);
+            else
+                m_collector.Flush();
+            k += stretch;
+            m_count += stretch;
+        }
+    }
+
     void Pixel(const wxPoint& p)
     {
         if (!m_dashed || m_count % kDashPeriod < kDashOn)
@@ -163,46 +220,20 @@ void AddLineRuns(const wxPoint& from, const wxPoint& to, bool dashed, std::vecto
     AddPolylineRuns({from, to}, dashed, runs);
 }
 
-RunIndex::RunIndex(const std::vector<wxRect>& runs)
+std::vector<wxRect> RepaintRects(const std::vector<wxRect>& runs)
 {
+    wxRect box;
+    long pixels = 0;
     for (const wxRect& run : runs)
     {
-        if (run.height == 1)
-            m_rows[run.y].push_back(run);
-        if (run.width == 1)
-            m_columns[run.x].push_back(run);
+        box.Union(run);
+        pixels += long(run.width) * run.height;
     }
-}
-
-namespace
-{
-
-bool AnyHolds(const std::unordered_map<int, std::vector<wxRect>>& lines, int key, const wxRect& r)
-{
-    const auto found = lines.find(key);
-    return found != lines.end() &&
-           std::any_of(found->second.begin(), found->second.end(), [&r](const wxRect& run) { return run.Contains(r); });
-}
-
-} // namespace
-
-bool RunIndex::Covers(const wxRect& r) const
-{
-    if ((r.height == 1 && AnyHolds(m_rows, r.y, r)) || (r.width == 1 && AnyHolds(m_columns, r.x, r)))
-        return true;
-    // Runs meeting at a corner hold a small rectangle together; a large one is not
-    // worth the look.
-    constexpr int kMostPixels = 256;
-    if (r.IsEmpty() || r.width * r.height > kMostPixels)
-        return false;
-    for (int y = r.y; y < r.y + r.height; ++y)
-        for (int x = r.x; x < r.x + r.width; ++x)
-        {
-            const wxRect pixel(x, y, 1, 1);
-            if (!AnyHolds(m_rows, y, pixel) && !AnyHolds(m_columns, x, pixel))
-                return false;
-        }
-    return true;
+    // The inside of the box is image to compose and send again.
+    constexpr long kBoxPerRunPixel = 3;
+    if (long(box.width) * box.height <= kBoxPerRunPixel * pixels)
+        return {box};
+    return runs;
 }
 
 wxRect PositionBarRect(const wxRect& visible)

@@ -2,7 +2,6 @@
 
 #include <wx/gdicmn.h>
 
-#include <unordered_map>
 #include <vector>
 
 // The pixels of the ROI outlines that the image windows draw, worked out here so that the
@@ -41,18 +40,10 @@ void AddOutlineRuns(const OutlineCorners& corners, int grow, int phase, bool das
 // Adds the runs of the line from `from` to `to` (`to` left out).
 void AddLineRuns(const wxPoint& from, const wxPoint& to, bool dashed, std::vector<wxRect>& runs);
 
-// Runs looked up by their row or column: whether they hold every pixel of a rectangle (one
-// run alone, or, for a small rectangle, several together).
-class RunIndex
-{
-public:
-    explicit RunIndex(const std::vector<wxRect>& runs);
-    bool Covers(const wxRect& r) const;
-
-private:
-    std::unordered_map<int, std::vector<wxRect>> m_rows;    // runs one pixel high, by y
-    std::unordered_map<int, std::vector<wxRect>> m_columns; // runs one pixel wide, by x
-};
+// What to repaint for the runs of one outline that change: their bounding box when it holds
+// few more pixels than the runs (a small outline, one rectangle for the window system instead of
+// several, each of which costs it a pass over all it has to repaint), else the runs.
+std::vector<wxRect> RepaintRects(const std::vector<wxRect>& runs);
 
 // The video-position bar along the bottom of the visible area V (window coordinates, the
 // client area's corners inclusive): 10 pixels high, 10 pixels in from each side.

@@ -38,19 +38,32 @@ int CScreenPixels::Stride() const
     return m_surface ? cairo_image_surface_get_stride(m_surface) / int(sizeof(uint32_t)) : 0;
 }
 
-bool CScreenPixels::DrawOn(wxDC& dc, const wxRect& where)
+bool CScreenPixels::DrawOn(wxDC& dc, const wxPoint& origin, const std::vector<wxRect>& parts)
 {
     wxGraphicsContext* context = dc.GetGraphicsContext();
-    auto* cairo = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
-    if (!cairo || !m_surface || where.IsEmpty())
+    auto* paint = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+    if (!paint || !m_surface)
         return false;
+    wxRect box;
+    for (const wxRect& part : parts)
+        box.Union(part);
+    if (box.IsEmpty())
+        return true;
+    // The same surface and the same mapping from logical coordinates, with one rectangle for
+    // the clip.
+    cairo_t* cairo = cairo_create(cairo_get_group_target(paint));
+    cairo_matrix_t matrix;
+    cairo_get_matrix(paint, &matrix);
+    cairo_set_matrix(cairo, &matrix);
+    cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
+    cairo_clip(cairo);
     cairo_surface_mark_dirty(m_surface);
-    cairo_save(cairo);
     cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cairo, m_surface, where.x, where.y);
+    cairo_set_source_surface(cairo, m_surface, origin.x, origin.y);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cairo, where.x, where.y, where.width, where.height);
+    for (const wxRect& part : parts)
+        cairo_rectangle(cairo, part.x, part.y, part.width, part.height);
     cairo_fill(cairo);
-    cairo_restore(cairo);
+    cairo_destroy(cairo);
     return true;
 }

@@ -3,11 +3,12 @@
 #include <wx/gdicmn.h>
 
 #include <cstdint>
+#include <vector>
 
 class wxDC;
 typedef struct _cairo_surface cairo_surface_t;
 
-// A block of pixels that a paint fills itself (0x00RRGGBB words) and puts on a context in one
+// A block of pixels that a paint fills itself (0x00RRGGBB words) and puts on its context in one
 // copy: the context receives only the pixels it shows, never a whole image to shrink. Kept
 // between paints and only ever grown, so that a paint does not wait for an allocation.
 class CScreenPixels
@@ -23,10 +24,13 @@ public:
     uint32_t* Reserve(const wxSize& size);
     int Stride() const;
 
-    // Copies the top-left where.GetSize() pixels onto dc at where (logical coordinates at
-    // a user scale of 1). False when dc does not draw with cairo, as every window and memory
-    // context of the toolkit's GTK 3 build does.
-    bool DrawOn(wxDC& dc, const wxRect& where);
+    // Copies the parts from the pixels, whose top-left pixel goes to origin, onto dc (logical
+    // coordinates at a user scale of 1). The parts must lie within what dc's paint repaints:
+    // they are drawn past the paint's clip, which cairo would check every part against, a cost
+    // of parts squared for the many strips that a tick of the ROI outlines repaints. False when
+    // dc does not draw with cairo, as every window and memory context of the toolkit's GTK 3
+    // build does.
+    bool DrawOn(wxDC& dc, const wxPoint& origin, const std::vector<wxRect>& parts);
 
 private:
     cairo_surface_t* m_surface = nullptr;

@@ -1,6 +1,8 @@
 #include "view/scrolled_image_window.h"
 
 #include "view/image_paint_pixels.h"
+#include "view/paint_area.h"
+#include "view/pixel_canvas.h"
 #include "view/zoom_steps.h"
 
 #include <algorithm>
@@ -53,26 +55,54 @@ ImageViewport CScrolledImageWindow::Viewport() const
 
 void CScrolledImageWindow::OnDraw(wxDC& dc)
 {
-    PaintImageArea(dc, GetUpdateRegion().GetBox());
+    if (m_image.IsOk() && !m_zooming)
+        PaintParts(dc, RepaintedParts(dc));
 }
 
-void CScrolledImageWindow::PaintImageArea(wxDC& dc, const wxRect& damaged_client_box)
+void CScrolledImageWindow::DrawOverImage(PixelCanvas&)
 {
-    if (!m_image.IsOk() || m_zooming)
-        return;
+}
+
+std::vector<wxRect> CScrolledImageWindow::RepaintedParts(wxDC& dc) const
+{
     const ImageViewport viewport = Viewport();
-    const ImagePaintPlan plan = PlanImagePaint(viewport);
-    const wxRect damaged = DamagedVirtualArea(viewport, damaged_client_box);
-    if (plan.kind == ImagePaintPlan::Kind::Nothing || damaged.IsEmpty())
+    // The toolkit's update region is only the box around them on GTK.
+    std::vector<wxRect> parts = PaintClipRectangles(dc);
+    if (parts.empty())
+        parts.push_back(DamagedVirtualArea(viewport, GetUpdateRegion().GetBox()));
+    const wxRect client(viewport.origin, viewport.client);
+    for (wxRect& part : parts)
+        part.Intersect(client);
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const wxRect& part) { return part.IsEmpty(); }),
+                parts.end());
+    return parts;
+}
+
+void CScrolledImageWindow::PaintParts(wxDC& dc, const std::vector<wxRect>& parts)
+{
+    const ImagePaintPlan plan = PlanImagePaint(Viewport());
+    wxRect box;
+    for (const wxRect& part : parts)
+        box.Union(part);
+    if (plan.kind == ImagePaintPlan::Kind::Nothing || box.IsEmpty())
         return;
-    uint32_t* pixels = m_screen_pixels.Reserve(damaged.GetSize());
+    uint32_t* pixels = m_screen_pixels.Reserve(box.GetSize());
     if (!pixels)
         return;
+    const ImagePaintComposer composer = ComposerFor(plan, box);
+    const int stride = m_screen_pixels.Stride();
+    for (const wxRect& part : parts)
+        composer.Compose(part, pixels + size_t(part.y - box.y) * stride + (part.x - box.x), stride);
+    PixelCanvas canvas(pixels, stride, box);
+    DrawOverImage(canvas);
+    m_screen_pixels.DrawOn(dc, box.GetPosition(), parts);
+}
+
+ImagePaintComposer CScrolledImageWindow::ComposerFor(const ImagePaintPlan& plan, const wxRect& box) const
+{
     const wxColour background = GetBackgroundColour();
-    ComposeImagePaint(plan, RGBPixels{m_image.GetData(), m_image.GetWidth(), m_image.GetHeight()}, damaged,
-                      PackedPixel(background.Red(), background.Green(), background.Blue()), pixels,
-                      m_screen_pixels.Stride());
-    m_screen_pixels.DrawOn(dc, damaged);
+    return ImagePaintComposer(plan, RGBPixels{m_image.GetData(), m_image.GetWidth(), m_image.GetHeight()}, box,
+                              PackedPixel(background.Red(), background.Green(), background.Blue()));
 }
 
 void CScrolledImageWindow::GetVisibleRects(wxRect& imageRect, wxRect& windowRect) const

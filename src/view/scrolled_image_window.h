@@ -1,10 +1,15 @@
 #pragma once
 
+#include "view/image_paint_pixels.h"
 #include "view/image_viewport.h"
 #include "view/screen_pixels.h"
 
 #include <wx/image.h>
 #include <wx/scrolwin.h>
+
+#include <vector>
+
+class PixelCanvas;
 
 // A scrollable panel that shows one image at one of the zoom steps (zoom_steps.h): the
 // visible part stretched when zoomed in, centred in a thin frame when smaller than the window.
@@ -62,16 +67,24 @@ public:
 
 protected:
     ImageViewport Viewport() const;
-    // Paints the part of the image within damaged_client_box (client coordinates; an empty
-    // box means the whole client area), as OnDraw does with the box of the update region.
-    void PaintImageArea(wxDC& dc, const wxRect& damaged_client_box);
+    // Draws over the image where a paint has composed it, before it goes to the screen;
+    // nothing here.
+    virtual void DrawOverImage(PixelCanvas& canvas);
 
 private:
     void OnSize(wxSizeEvent& event);
+    // The parts of the client area that dc's paint repaints (virtual coordinates): those the
+    // paint's clip holds, else the box of the update region, else all of it.
+    std::vector<wxRect> RepaintedParts(wxDC& dc) const;
+    // Composes the image within the parts (virtual coordinates), lets DrawOverImage draw over
+    // it, and puts the parts on the screen in one copy.
+    void PaintParts(wxDC& dc, const std::vector<wxRect>& parts);
+    // What composes the image's look within box (virtual coordinates) for the screen.
+    ImagePaintComposer ComposerFor(const ImagePaintPlan& plan, const wxRect& box) const;
 
-    // Where a paint composes the damaged part straight from the image's pixels before it goes
-    // to the screen in one copy: no paint converts more of the image than it shows, and no
-    // drawing surface is ever larger than the window.
+    // Where a paint composes what it repaints straight from the image's pixels before it goes
+    // to the screen: no paint converts more of the image than it shows, and no drawing surface
+    // is ever larger than the window.
     CScreenPixels m_screen_pixels;
 
     wxDECLARE_DYNAMIC_CLASS(CScrolledImageWindow);

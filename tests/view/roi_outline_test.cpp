@@ -217,3 +217,22 @@ TEST(PositionBar, ATinyClientAreaKeepsTheHeightAndGetsANegativeWidth)
     EXPECT_EQ(bar.y, 1);
     EXPECT_EQ(bar.width, -18);
 }
+
+namespace
+{
+
+// A small outline's runs are repainted as one box when it holds at most three times their
+// pixels; a large one's as the runs themselves.
+TEST(RepaintRects, ASmallOutlineIsOneBoxALargeOneItsRuns)
+{
+    // 12 x 8: 36 pixels around it (all its border but the last corner), 96 in its box.
+    std::vector<wxRect> small;
+    AddOutlineRuns(CornersAround(wxPoint(0, 0), wxPoint(11, 7), 0), 0, 0, false, small);
+    EXPECT_EQ(RepaintRects(small), std::vector<wxRect>{wxRect(0, 0, 12, 8)});
+    // 60 x 60: 236 pixels around it, 3600 in its box.
+    std::vector<wxRect> large;
+    AddOutlineRuns(CornersAround(wxPoint(0, 0), wxPoint(59, 59), 0), 0, 0, false, large);
+    EXPECT_EQ(RepaintRects(large), large);
+}
+
+} // namespace
