@@ -140,16 +140,24 @@ wxPoint MapWindowToImage(const ImageViewport& viewport, const wxPoint& client)
 
 wxPoint MapImageToWindow(const ImageViewport& viewport, const wxRealPoint& image)
 {
-    wxRect image_rect, window_rect;
-    GetVisibleImageRects(viewport, image_rect, window_rect);
+    return ImageToWindowMap(viewport)(image);
+}
+
+ImageToWindowMap::ImageToWindowMap(const ImageViewport& viewport)
+{
+    GetVisibleImageRects(viewport, m_image_rect, m_window_rect);
+}
+
+wxPoint ImageToWindowMap::operator()(const wxRealPoint& image) const
+{
     const auto map = [](double image_coordinate, int image_start, int image_length, int window_start,
                         int window_length) {
         if (image_length <= 0)
             return window_start;
         return TruncToInt((image_coordinate - image_start) * window_length / image_length + window_start);
     };
-    return wxPoint(map(image.x, image_rect.x, image_rect.width, window_rect.x, window_rect.width),
-                   map(image.y, image_rect.y, image_rect.height, window_rect.y, window_rect.height));
+    return wxPoint(map(image.x, m_image_rect.x, m_image_rect.width, m_window_rect.x, m_window_rect.width),
+                   map(image.y, m_image_rect.y, m_image_rect.height, m_window_rect.y, m_window_rect.height));
 }
 
 wxRect MapImageRectToWindow(const ImageViewport& viewport, const wxRect& image)

@@ -50,6 +50,16 @@ bool GetVisibleImageRects(const ImageViewport& viewport, wxRect& image_rect, wxR
 wxPoint MapWindowToImage(const ImageViewport& viewport, const wxPoint& client);
 // Image point to virtual coordinates, not clamped.
 wxPoint MapImageToWindow(const ImageViewport& viewport, const wxRealPoint& image);
+// The same for many points of one viewport: the visible rectangles are worked out once.
+class ImageToWindowMap
+{
+public:
+    explicit ImageToWindowMap(const ImageViewport& viewport);
+    wxPoint operator()(const wxRealPoint& image) const;
+
+private:
+    wxRect m_image_rect, m_window_rect;
+};
 // Image rectangle to the virtual rectangle that spans the places of its first and last pixel.
 wxRect MapImageRectToWindow(const ImageViewport& viewport, const wxRect& image);
 

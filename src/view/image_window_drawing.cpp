@@ -35,23 +35,22 @@ std::vector<CImageWindow::Outline> CImageWindow::OutlinesToDraw(const wxRect& ar
         return outlines;
     // One look at the window for all outlines: asking it is what costs.
     const ImageViewport viewport = Viewport();
+    const ImageToWindowMap to_window(viewport);
     wxRect view(viewport.origin, viewport.client);
     if (!area.IsEmpty())
         view.Intersect(area);
     const auto add = [&](const wxRect& r, int grow, const EdgeGlobalData* edge) {
         Outline outline;
-        outline.corners = CornersAround(MapImageToWindow(viewport, wxRealPoint(r.x, r.y)),
-                                        MapImageToWindow(viewport, wxRealPoint(r.GetRight(), r.GetBottom())), grow);
+        outline.corners = CornersAround(to_window(wxRealPoint(r.x, r.y)),
+                                        to_window(wxRealPoint(r.GetRight(), r.GetBottom())), grow);
         outline.grow = grow;
         const OutlineCorners& c = outline.corners;
         wxRect box(wxPoint(c.left, c.top), wxPoint(c.right, c.bottom));
         if (edge)
         {
             outline.has_segment = true;
-            outline.segment_from =
-                MapImageToWindow(viewport, wxRealPoint(edge->m_edge_start[0] + 0.5, edge->m_edge_start[1] + 0.5));
-            outline.segment_to =
-                MapImageToWindow(viewport, wxRealPoint(edge->m_edge_end[0] + 0.5, edge->m_edge_end[1] + 0.5));
+            outline.segment_from = to_window(wxRealPoint(edge->m_edge_start[0] + 0.5, edge->m_edge_start[1] + 0.5));
+            outline.segment_to = to_window(wxRealPoint(edge->m_edge_end[0] + 0.5, edge->m_edge_end[1] + 0.5));
             box.Union(wxRect(outline.segment_from, outline.segment_to));
         }
         // Outlines out of view, or away from what is repainted, cost nothing.
@@ -172,10 +171,19 @@ void CImageWindow::OnSelectionUpdate(wxTimerEvent&)
 
     // The pixels whose look the tick changes: each outline's solid pass, which covers most of
     // its dashes, the dashes beside it at the old phase and the new one, and, the first time
-    // after inverting dashes, the edge segments.
+    // after inverting dashes, the edge segments; a small outline's whole box.
     std::vector<wxRect> changed;
     for (const Outline& outline : OutlinesToDraw())
     {
+        const OutlineCorners& c = outline.corners;
+        wxRect box(wxPoint(c.left, c.top), wxPoint(c.right, c.bottom));
+        if (m_look == OutlineLook::Inverting && outline.has_segment)
+            box.Union(wxRect(outline.segment_from, outline.segment_to));
+        if (RepaintWhole(box))
+        {
+            AddRepaintBox(changed, box);
+            continue;
+        }
         std::vector<wxRect> solid, dashes;
         DrawROIOutline(solid, outline, 0, false);
         DrawROIOutline(dashes, outline, previous_phase, true);
@@ -185,8 +193,7 @@ void CImageWindow::OnSelectionUpdate(wxTimerEvent&)
                 solid.push_back(run);
         if (m_look == OutlineLook::Inverting)
             AddEdgeSegment(solid, outline, false);
-        const std::vector<wxRect> repaint = RepaintRects(solid);
-        changed.insert(changed.end(), repaint.begin(), repaint.end());
+        changed.insert(changed.end(), solid.begin(), solid.end());
     }
     m_look = OutlineLook::Ticked;
     for (const wxRect& run : changed)

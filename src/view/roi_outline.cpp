@@ -220,20 +220,37 @@ void AddLineRuns(const wxPoint& from, const wxPoint& to, bool dashed, std::vecto
     AddPolylineRuns({from, to}, dashed, runs);
 }
 
-std::vector<wxRect> RepaintRects(const std::vector<wxRect>& runs)
+namespace
 {
-    wxRect box;
-    long pixels = 0;
-    for (const wxRect& run : runs)
+
+long Area(const wxRect& r)
+{
+    return long(r.width) * r.height;
+}
+
+} // namespace
+
+bool RepaintWhole(const wxRect& box)
+{
+    constexpr long kBoxPerBorderPixel = 5;
+    const long border = box.width <= 2 || box.height <= 2 ? Area(box) : 2L * (box.width + box.height) - 4;
+    return Area(box) <= kBoxPerBorderPixel * border;
+}
+
+void AddRepaintBox(std::vector<wxRect>& rects, const wxRect& box)
+{
+    if (!rects.empty())
     {
-        box.Union(run);
-        pixels += long(run.width) * run.height;
+        wxRect joined = rects.back();
+        joined.Union(box);
+        // A quarter more than the two alone: little of the image in between to repaint.
+        if (4 * Area(joined) <= 5 * (Area(rects.back()) + Area(box)))
+        {
+            rects.back() = joined;
+            return;
+        }
     }
-    // The inside of the box is image to compose and send again.
-    constexpr long kBoxPerRunPixel = 3;
-    if (long(box.width) * box.height <= kBoxPerRunPixel * pixels)
-        return {box};
-    return runs;
+    rects.push_back(box);
 }
 
 wxRect PositionBarRect(const wxRect& visible)

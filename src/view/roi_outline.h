@@ -40,10 +40,14 @@ void AddOutlineRuns(const OutlineCorners& corners, int grow, int phase, bool das
 // Adds the runs of the line from `from` to `to` (`to` left out).
 void AddLineRuns(const wxPoint& from, const wxPoint& to, bool dashed, std::vector<wxRect>& runs);
 
-// What to repaint for the runs of one outline that change: their bounding box when it holds
-// few more pixels than the runs (a small outline, one rectangle for the window system instead of
-// several, each of which costs it a pass over all it has to repaint), else the runs.
-std::vector<wxRect> RepaintRects(const std::vector<wxRect>& runs);
+// Whether an outline within box is repainted whole rather than as its strips: when the box
+// holds at most five times the pixels of its border, one rectangle for the window system
+// costs less than several, each of which makes it go over all it has to repaint.
+bool RepaintWhole(const wxRect& box);
+
+// Adds box to the rectangles to repaint, joined with the last of them when the two together
+// hold few more pixels than apart: outlines side by side become one rectangle.
+void AddRepaintBox(std::vector<wxRect>& rects, const wxRect& box);
 
 // The video-position bar along the bottom of the visible area V (window coordinates, the
 // client area's corners inclusive): 10 pixels high, 10 pixels in from each side.

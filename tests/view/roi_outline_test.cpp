@@ -221,18 +221,24 @@ TEST(PositionBar, ATinyClientAreaKeepsTheHeightAndGetsANegativeWidth)
 namespace
 {
 
-// A small outline's runs are repainted as one box when it holds at most three times their
-// pixels; a large one's as the runs themselves.
-TEST(RepaintRects, ASmallOutlineIsOneBoxALargeOneItsRuns)
+// A box is repainted whole when it holds at most five times the pixels of its border.
+TEST(RepaintWhole, ASmallOutlineButNotALargeOne)
 {
-    // 12 x 8: 36 pixels around it (all its border but the last corner), 96 in its box.
-    std::vector<wxRect> small;
-    AddOutlineRuns(CornersAround(wxPoint(0, 0), wxPoint(11, 7), 0), 0, 0, false, small);
-    EXPECT_EQ(RepaintRects(small), std::vector<wxRect>{wxRect(0, 0, 12, 8)});
-    // 60 x 60: 236 pixels around it, 3600 in its box.
-    std::vector<wxRect> large;
-    AddOutlineRuns(CornersAround(wxPoint(0, 0), wxPoint(59, 59), 0), 0, 0, false, large);
-    EXPECT_EQ(RepaintRects(large), large);
+    EXPECT_TRUE(RepaintWhole(wxRect(0, 0, 12, 24)));  // 288 pixels, 68 on the border
+    EXPECT_TRUE(RepaintWhole(wxRect(5, 5, 1, 40)));   // all border
+    EXPECT_FALSE(RepaintWhole(wxRect(0, 0, 30, 30))); // 900 pixels, 116 on the border
+    EXPECT_FALSE(RepaintWhole(wxRect(0, 0, 60, 60))); // 3600 pixels, 236 on the border
+}
+
+// Boxes one below the other, 2 pixels apart, become one; one far away stays apart.
+TEST(AddRepaintBox, JoinsNeighboursOnly)
+{
+    std::vector<wxRect> rects;
+    AddRepaintBox(rects, wxRect(0, 0, 12, 8));
+    AddRepaintBox(rects, wxRect(0, 10, 12, 8)); // 216 pixels joined against 192 apart
+    AddRepaintBox(rects, wxRect(0, 20, 12, 8));
+    AddRepaintBox(rects, wxRect(200, 20, 12, 8));
+    EXPECT_EQ(rects, (std::vector<wxRect>{wxRect(0, 0, 12, 28), wxRect(200, 20, 12, 8)}));
 }
 
 } // namespace
