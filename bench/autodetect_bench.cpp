@@ -4,7 +4,8 @@
 // detector's rectangles, their measurement as ROI records and the mean ROI with the field
 // curves, printed as plain lines.
 //
-//   autodetect_bench [IMAGE] [--benchmark_min_time=...]
+// It needs no display. From a Release build, on two cores:
+//   taskset -c 0,1 ./build/bench/autodetect_bench [IMAGE] [--benchmark_min_time=...]
 //
 // Without IMAGE a synthetic 12 megapixel chart of 108 squares (432 edges) is rendered and
 // opened from a PNG file. OMP_NUM_THREADS sets the threads. This process starts as the program

@@ -3,7 +3,8 @@
 // huge pages for its large blocks), and the parts of it measured in this process, so that the
 // lines say where the time goes and what the start-up's settings gain.
 //
-//   batch_bench [IMAGE LEFT TOP RIGHT BOTTOM] [--benchmark_min_time=...]
+// It needs no display. From a Release build, on two cores:
+//   taskset -c 0,1 ./build/bench/batch_bench [IMAGE LEFT TOP RIGHT BOTTOM] [--benchmark_min_time=...]
 //
 // Without IMAGE a 6000 x 4000 photograph-like edge (blur and noise, so that the PNG compresses
 // like a photograph does) is written as a PNG and measured around its centre. This process

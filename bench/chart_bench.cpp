@@ -1,5 +1,7 @@
 // Time to render a 6000 x 4000 chessboard chart (24 megapixels), antialiased and turned by
 // 5 degrees, on every core and on one; and unturned, where no border is blended.
+// It needs no display. From a Release build, on two cores:
+//   taskset -c 0,1 ./build/bench/chart_bench
 #include "dialogs/chess_board_render.h"
 #include "settings/chess_board_settings_values.h"
 

@@ -2,7 +2,8 @@
 // all cores and each of its stages, printed as plain lines that stay the same from run
 // to run so that figures can be compared with other tools on the same photographs.
 //
-//   detect_bench [IMAGE] [--benchmark_min_time=...]
+// It needs no display. From a Release build, on two cores:
+//   taskset -c 0,1 ./build/bench/detect_bench [IMAGE] [--benchmark_min_time=...]
 //
 // Without IMAGE a synthetic 6000 x 4000 chart is rendered. OMP_NUM_THREADS sets the threads.
 #include "bench_image.h"

@@ -1,5 +1,7 @@
 // Time per measured ROI: the manual measurement of a 100 x 60 rectangle with the default
 // settings, with Subsampling 20 and with binning, and the detector's 56 x 56 strict window.
+// It needs no display. From a Release build, on two cores:
+//   taskset -c 0,1 ./build/bench/engine_bench
 #include "engine/luminance.h"
 #include "support/measure_roi.h"
 

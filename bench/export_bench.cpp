@@ -1,5 +1,7 @@
 // Time to export a results table of 10 000 rows with every column group on, to the Excel
 // 2003 XML spreadsheet and to the XHTML page, into a scratch folder.
+// It needs no display. From a Release build, on two cores:
+//   taskset -c 0,1 ./build/bench/export_bench
 #include "support/scratch_folder.h"
 #include "table/excel_xml_export.h"
 #include "table/html_export.h"

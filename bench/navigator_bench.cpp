@@ -1,9 +1,11 @@
 // The navigator's thumbnail of a 24 megapixel image (6000 x 4000, a camera's photograph) in a
 // pane of 200 x 250 pixels, drawn into a memory context: a plain repaint, a repaint after a
 // content update that keeps the image (a new ROI, undo, redo), and one after a change of image
-// (another document, another video frame), which rescales the image again. It needs a display;
-// from a Release build:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 2 ./build/bench/navigator_bench
+// (another document, another video frame), which rescales the image again.
+// It needs a display: a virtual screen of 1600 x 1280 at 96 dpi, with the toolkit drawing
+// through X11 and without overlay scroll bars. From a Release build, on two cores:
+//   GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0 xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" \
+//     taskset -c 0,1 ./build/bench/navigator_bench
 #include "display_bench.h"
 #include "document/image_document.h"
 #include "photograph_image.h"

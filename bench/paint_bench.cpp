@@ -1,9 +1,12 @@
 // Paint times of the scrolled image window: a 6000 x 4000 image (24 megapixels, a camera's
 // photograph) in a 1280 x 1024 client area; and of the timer tick that moves the dashes of 50
-// ROI outlines in the program's image window. Each repaint runs the window's paint handler
-// synchronously and waits until the X server has the pixels. It needs a display with room for
-// the window; from a Release build:
-//   xvfb-run -a -s "-screen 0 1600x1280x24" taskset -c 2 ./build/bench/paint_bench
+// and of 500 ROI outlines in the program's image window. Each repaint runs the window's paint
+// handler synchronously and waits until the X server has the pixels. The screen must have room
+// for the window.
+// It needs a display: a virtual screen of 1600 x 1280 at 96 dpi, with the toolkit drawing
+// through X11 and without overlay scroll bars. From a Release build, on two cores:
+//   GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0 xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" \
+//     taskset -c 0,1 ./build/bench/paint_bench
 #include "display_bench.h"
 #include "document/image_document.h"
 #include "photograph_image.h"

@@ -2,9 +2,11 @@
 // paints it: the whole pipeline into a memory context of the target's size. The document is a
 // synthetic chart of 24 squares (96 edges) measured with the default settings; each plot is
 // drawn for the first ROI alone and for all of them (the MTF and ESF plots draw every other
-// ROI in grey). Needs a display (Xvfb will do):
-//
-//   xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" build/bench/plot_bench
+// ROI in grey).
+// It needs a display: a virtual screen of 1600 x 1280 at 96 dpi, with the toolkit drawing
+// through X11 and without overlay scroll bars. From a Release build, on two cores:
+//   GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0 xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" \
+//     taskset -c 0,1 ./build/bench/plot_bench
 #include "square_grid.h"
 
 #include "document/image_document.h"

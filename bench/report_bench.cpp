@@ -2,9 +2,11 @@
 // at 600 dpi (4960 x 7016 printer pixels) drawn into a memory context of the preview's size at
 // 100 % (794 x 1123) and 200 % zoom. The document is a 6000 x 4000 synthetic chart of 24
 // squares measured with the default settings (the detector finds several ROIs along each long
-// edge), the size of a 24 megapixel camera's photograph. Needs a display (Xvfb will do):
-//
-//   xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" build/bench/report_bench
+// edge), the size of a 24 megapixel camera's photograph.
+// It needs a display: a virtual screen of 1600 x 1280 at 96 dpi, with the toolkit drawing
+// through X11 and without overlay scroll bars. From a Release build, on two cores:
+//   GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0 xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" \
+//     taskset -c 0,1 ./build/bench/report_bench
 #include "display_bench.h"
 #include "square_grid.h"
 

@@ -14,6 +14,7 @@
 #include "view/image_window_drag.h"
 #include "view/paint_area.h"
 #include "view/roi_outline.h"
+#include "view/zoom_steps.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -287,4 +288,31 @@ TEST_F(ImageWindowTimer, TheOutlinesMoveWithTheFramesTimer)
     ASSERT_TRUE(testsupport::WaitUntil([next] { return g_dash_phase != next; }, 2000));
     const wxImage after = CaptureClientAreaAsShown(Window()).GetSubImage(top_side);
     EXPECT_FALSE(testsupport::ImagesMatch(after, before, 0));
+}
+
+// A tick repaints only what it changes of the outlines, small ones as whole boxes and large ones
+// as strips, yet leaves the window showing exactly what a paint of all of it shows: the
+// outlines over the image, overlapping ones in their order, at any zoom. The four ROIs across
+// the edge and three more, each overlapping two of them; at 0.2 the outlines are a few
+// pixels wide, at 1 they are strips.
+TEST_F(ImageWindowDrawing, AfterEachTickTheWindowShowsWhatAWholePaintShows)
+{
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(Document().TrySubmitAdd(EdgeROI(k)));
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(Document().TrySubmitAdd(wxRect(75, 30 + 60 * k, 50, 40)));
+    testsupport::PumpEvents();
+    ASSERT_EQ(Document().GetROINumber(), 7);
+    for (const double zoom : {0.2, 1.0})
+    {
+        ImageView().SetZoom(___GetNearScaleNum(zoom));
+        Window().RepaintAll();
+        ASSERT_TRUE(testsupport::RepaintAndWait(Window()));
+        for (int tick = 0; tick < 8; ++tick)
+        {
+            Tick();
+            EXPECT_TRUE(testsupport::ImagesMatch(CaptureClientAreaAsShown(Window()), Render(Window()), 0))
+                << "zoom " << zoom << " tick " << tick << " phase " << g_dash_phase;
+        }
+    }
 }
