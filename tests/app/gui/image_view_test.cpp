@@ -17,8 +17,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -201,6 +204,46 @@ TEST_F(ImageViewTest, TabMakesTheNextROICurrentAndBackspaceDeletesItUndoably)
     // The arrows step through the frames of a video, and only in video-position mode.
     Key(WXK_RIGHT);
     EXPECT_EQ(Document().GetROINumber(), 2);
+}
+
+// Real pointer input through the X server. The status line follows the pointer over the
+// image: field 1 the image pixel under it, field 3 that pixel's colour; only while a rectangle
+// is dragged, field 2 its width and height (the pressed and the pointed pixel and one more
+// column and row).
+TEST_F(ImageViewTest, TheStatusLineShowsThePixelUnderThePointerAndTheSizeOfTheDraggedRectangle)
+{
+    wxStatusBar& status = *mp_frame->GetStatusBar();
+    const auto field = [&status](int i) { return status.GetStatusText(i).ToStdString(); };
+    const auto shows = [&field](int i, const std::string& text) -> testing::AssertionResult {
+        if (testsupport::WaitUntil([&] { return field(i) == text; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "field " << i << " shows \"" << field(i) << "\"";
+    };
+    wxUIActionSimulator pointer;
+    const auto point_at = [&](const wxPoint& pixel) {
+        pointer.MouseMove(Window().ClientToScreen(ClientPoint(pixel)));
+    };
+
+    point_at({20, 30}); // the dark side, level 40, far from the edge
+    EXPECT_TRUE(shows(1, "20, 30"));
+    EXPECT_EQ(field(3).rfind("40, 40, 40 (", 0), 0u) << field(3);
+    point_at({150, 200}); // the light side
+    EXPECT_TRUE(shows(1, "150, 200"));
+    EXPECT_EQ(field(3).rfind("200, 200, 200 (", 0), 0u) << field(3);
+    EXPECT_EQ(field(2), "");
+
+    point_at({70, 60});
+    EXPECT_TRUE(shows(1, "70, 60"));
+    pointer.MouseDown();
+    point_at({99, 89});
+    EXPECT_TRUE(shows(2, "31, 31")); // 99 - 70 + 2
+    EXPECT_EQ(field(1), "99, 89");
+    point_at({128, 118});
+    EXPECT_TRUE(shows(2, "60, 60"));
+    EXPECT_EQ(field(1), "128, 118");
+    pointer.MouseUp();
+    EXPECT_TRUE(testsupport::WaitUntil([this] { return Document().GetROINumber() == 1; }));
+    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
 }
 
 // At 5 the image is 1000 x 1200 pixels in the window; the pointer moves 30 left and 20 up.
