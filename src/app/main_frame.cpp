@@ -121,9 +121,13 @@ CMainFrame::~CMainFrame()
     if (mp_file_menu)
         GetDocumentManager()->FileHistoryRemoveMenu(mp_file_menu);
     Uninstall();
-    // The plot panes go with the frame; panels of other windows stay listed.
+    // The plot panes go with the frame, docked or floating (a floating pane's parent is the
+    // pane manager's frame); panels of other windows stay listed.
     g_refresh_list.erase(std::remove_if(g_refresh_list.begin(), g_refresh_list.end(),
-                                        [this](const CPanel* panel) { return panel->GetParent() == this; }),
+                                        [this](const CPanel* panel) {
+                                            return std::find(m_plot_panes.begin(), m_plot_panes.end(), panel) !=
+                                                   m_plot_panes.end();
+                                        }),
                          g_refresh_list.end());
     m_mgr.UnInit();
     if (g_main_frame == this)

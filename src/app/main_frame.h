@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CPanel;
 class CStatusLine;
 class CVideoDocument;
 class IResultsGrid;
@@ -190,6 +191,7 @@ private:
     wxAuiManager m_mgr;
     CStatusLine* mp_status_line = nullptr;
     wxMenu* mp_file_menu = nullptr; // shows the document manager's recent files
+    std::vector<CPanel*> m_plot_panes; // the plot panes this frame made and put on the redraw list
     wxWindow* mp_timer_borrower = nullptr; // watched for its destruction while it has the timer
     std::vector<std::unique_ptr<wxProgressDialog>> m_progress_dialogs; // innermost last
     std::vector<MenuShortcut> m_shortcuts;

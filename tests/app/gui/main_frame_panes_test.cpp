@@ -296,6 +296,11 @@ TEST_F(PanesTest, ClosingTheFrameTakesOnlyItsOwnPlotsOffTheRedrawList)
     auto* other = new wxFrame(nullptr, wxID_ANY, "Other");
     {
         PlotRedrawCounter elsewhere(other);
+        // A floating plot is a child of the pane manager's frame, not of the main frame.
+        Pane(*mp_frame, "PlotPanelESF").Float();
+        mp_frame->GetPaneManager().Update();
+        PumpEvents();
+        ASSERT_NE(Pane(*mp_frame, "PlotPanelESF").window->GetParent(), mp_frame);
         CloseWindow();
         EXPECT_EQ(g_refresh_list, std::vector<CPanel*>{&elsewhere});
         // A new frame lists its plots after it.
