@@ -50,6 +50,9 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxAuiMDIParentFrame)
 
     // Panes and plots.
     EVT_MENU(ID_RESET_LAYOUT, CMainFrame::OnResetLayout)
+    EVT_AUI_PANE_MAXIMIZE(CMainFrame::OnPaneMaximize)
+    EVT_AUI_PANE_RESTORE(CMainFrame::OnPaneRestore)
+    EVT_AUI_PANE_CLOSE(CMainFrame::OnPaneClose)
     EVT_MENU(ID_SHOW_NAVIGATOR, CMainFrame::OnShowPane)
     EVT_MENU(ID_SHOW_ROI_PANE, CMainFrame::OnShowPane)
     EVT_MENU(ID_SHOW_MEASUREMENTS, CMainFrame::OnShowPane)
@@ -278,7 +281,8 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 void CMainFrame::SaveWindowState()
 {
     SettingsFile file;
-    WriteLayout(file, m_mgr.SavePerspective());
+    // A maximised pane is a passing state; the layout under it is the user's.
+    WriteLayout(file, m_before_maximising ? m_before_maximising->perspective : m_mgr.SavePerspective());
     WriteWindowGeometry(file, GetRect(), IsMaximized());
     if (wxFileHistory* history = GetDocumentManager()->GetFileHistory())
         SaveFileHistory(file, *history);
