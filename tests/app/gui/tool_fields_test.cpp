@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/modalhook.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -110,6 +111,9 @@ TEST_F(ToolFieldsTest, EnterStoresTheGammaAndSendsTheFocusToTheImage)
     EXPECT_EQ(m_plots->redraws, 1);
     PumpEvents();
     EXPECT_EQ(Field(ID_GAMMA_FIELD).GetValue(), "2.2");
+    // The status line's summary of the settings follows.
+    const wxString summary = mp_frame->GetStatusBar()->GetStatusText(0);
+    EXPECT_TRUE(summary.EndsWith("; gamma:2.2")) << summary;
 
     // The field shows three significant digits once it has lost the focus; the setting keeps
     // what was typed.
@@ -126,7 +130,7 @@ TEST_F(ToolFieldsTest, ARefusedGammaIsReportedAndTheFocusStaysInTheField)
     OpenImage();
     TypeInto(ID_GAMMA_FIELD, "6.5");
     wxTEST_DIALOG(PressKey(WXK_RETURN),
-                  ExpectMessage("Value \"6.5\" is not valid. Please enter a number between 0.1 and 6.",
+                  ExpectMessage("Value \"6.5\" is not valid. Please enter a number between 0.15 and 6.",
                                 "Invalid gamma value.", mp_frame));
     PumpEvents();
     wxTextCtrl& field = Field(ID_GAMMA_FIELD);
@@ -136,7 +140,7 @@ TEST_F(ToolFieldsTest, ARefusedGammaIsReportedAndTheFocusStaysInTheField)
     EXPECT_DOUBLE_EQ(CCalculationsSettingsValues::DefaultGamma, 1.0);
 
     // Both ends of the range are taken.
-    for (const char* text : {"0.1", "6"})
+    for (const char* text : {"0.15", "6"})
     {
         TypeInto(ID_GAMMA_FIELD, text);
         PressKey(WXK_RETURN);
@@ -149,7 +153,7 @@ TEST_F(ToolFieldsTest, LeavingTheFieldWithARefusedValueBringsTheFocusBack)
 {
     OpenImage();
     TypeInto(ID_GAMMA_FIELD, "0.05");
-    const ExpectMessage refusal("Value \"0.05\" is not valid. Please enter a number between 0.1 and 6.",
+    const ExpectMessage refusal("Value \"0.05\" is not valid. Please enter a number between 0.15 and 6.",
                                 "Invalid gamma value.", mp_frame);
     wxTextCtrl& field = Field(ID_GAMMA_FIELD);
     wxTEST_DIALOG(LeaveFieldForCanvas(), refusal);
@@ -196,7 +200,7 @@ TEST_F(ToolFieldsTest, TheNumberFieldsTakeOnlyTheCharactersOfNumbers)
     // A lone e can be typed, and is refused when read.
     TypeInto(ID_GAMMA_FIELD, "e");
     wxTEST_DIALOG(PressKey(WXK_RETURN),
-                  ExpectMessage("Value \"e\" is not valid. Please enter a number between 0.1 and 6.",
+                  ExpectMessage("Value \"e\" is not valid. Please enter a number between 0.15 and 6.",
                                 "Invalid gamma value.", mp_frame));
     PumpEvents();
     Field(ID_GAMMA_FIELD).ChangeValue("2"); // left with "e", the field would say so again
@@ -280,10 +284,10 @@ TEST_F(ToolFieldsTest, AVideoDrivesTheFrameField)
     EXPECT_EQ(ClipFrameIndex(video->m_player.GetCurrentImage()), 19);
     EXPECT_EQ(m_plots->redraws, 1);
 
-    // 20 is past the end, and the message names the frame count.
+    // 20 is past the end, and the message names the last frame.
     TypeInto(ID_FRAME_FIELD, "20");
     wxTEST_DIALOG(PressKey(WXK_RETURN),
-                  ExpectMessage("Value \"20\" is not valid. Please enter a number between 0 and 20",
+                  ExpectMessage("Value \"20\" is not valid. Please enter a number between 0 and 19",
                                 "Invalid frame value.", mp_frame));
     PumpEvents();
     EXPECT_TRUE(HasFocus(field));
