@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -302,6 +303,49 @@ TEST_F(ToolFieldsTest, AVideoDrivesTheFrameField)
     video->NextFrame();
     PumpEvents();
     EXPECT_EQ(field.GetValue(), "1");
+}
+
+// In a window as large as the screen, on a video's tab: each field, clicked again after
+// Enter, takes what is typed, three times over.
+TEST_F(ToolFieldsTest, OnAVideoTabAFieldClickedAgainAfterEnterTakesTyping)
+{
+    if (!TestClips::HaveFfmpeg())
+        GTEST_SKIP() << "ffmpeg is needed to make the clip";
+    const wxSize large(1280, 1000);
+    mp_frame->SetSize(large);
+    ASSERT_TRUE(WaitUntil([this, large] { return mp_frame->GetSize() == large; }));
+    TestClips clips;
+    const std::string clip = clips.Clip(kKeyEvery5Avi);
+    ASSERT_FALSE(clip.empty());
+    mp_manager->CreateDocument(wxString::FromUTF8(clip), wxDOC_SILENT);
+    PumpEvents();
+    auto* video = dynamic_cast<CVideoDocument*>(mp_manager->GetDocumentsVector().at(0));
+    ASSERT_NE(video, nullptr);
+
+    const struct
+    {
+        int id;
+        std::vector<std::string> texts;
+    } fields[] = {
+        {ID_FRAME_FIELD, {"7", "12", "3"}},
+        {ID_GAMMA_FIELD, {"1.5", "2", "2.5"}},
+    };
+    for (const auto& f : fields)
+        for (const std::string& text : f.texts)
+        {
+            SCOPED_TRACE(text);
+            wxTextCtrl& field = Field(f.id);
+            testsupport::ClickAt(field, wxPoint(field.GetClientSize().x / 2, field.GetClientSize().y / 2));
+            ASSERT_TRUE(WaitUntil([this, &field] { return HasFocus(field); }));
+            PressKey('a', wxMOD_CONTROL);
+            for (char c : text)
+                PressKey(c);
+            EXPECT_EQ(field.GetValue(), text);
+            PressKey(WXK_RETURN);
+            EXPECT_TRUE(WaitUntil([this] { return HasFocus(Canvas()); }));
+        }
+    EXPECT_EQ(video->GetFrameIndex(), 3);
+    EXPECT_DOUBLE_EQ(CCalculationsSettingsValues::DefaultGamma, 2.5);
 }
 
 TEST_F(ToolFieldsTest, TheChannelSelectorSetsTheChannelOfEveryDocument)
