@@ -57,6 +57,17 @@ protected:
         mp_manager->CreateDocument(ImageFile("edge.png"), wxDOC_SILENT);
         PumpEvents();
     }
+    // Opens the clip of 20 frames made in clips (whose files it needs while it is open); its
+    // view becomes the active one. Null when it cannot be made or opened.
+    CVideoDocument* OpenClip(TestClips& clips)
+    {
+        const std::string clip = clips.Clip(kKeyEvery5Avi);
+        if (clip.empty())
+            return nullptr;
+        auto* video = dynamic_cast<CVideoDocument*>(mp_manager->CreateDocument(wxString::FromUTF8(clip), wxDOC_SILENT));
+        PumpEvents();
+        return video;
+    }
     wxWindow& Canvas() { return ImageWindow(mp_manager->GetDocumentsVector().size() - 1); }
     wxTextCtrl& Field(int id) { return *dynamic_cast<wxTextCtrl*>(mp_frame->FindWindow(id)); }
     bool HasFocus(wxWindow& window) { return wxWindow::FindFocus() == &window; }
@@ -266,11 +277,7 @@ TEST_F(ToolFieldsTest, AVideoDrivesTheFrameField)
     if (!TestClips::HaveFfmpeg())
         GTEST_SKIP() << "ffmpeg is needed to make the clip";
     TestClips clips;
-    const std::string clip = clips.Clip(kKeyEvery5Avi);
-    ASSERT_FALSE(clip.empty());
-    mp_manager->CreateDocument(wxString::FromUTF8(clip), wxDOC_SILENT);
-    PumpEvents();
-    auto* video = dynamic_cast<CVideoDocument*>(mp_manager->GetDocumentsVector().at(0));
+    CVideoDocument* video = OpenClip(clips);
     ASSERT_NE(video, nullptr);
     ASSERT_EQ(video->GetFrameCount(), TestClips::kFrames);
     wxTextCtrl& field = Field(ID_FRAME_FIELD);
@@ -315,11 +322,7 @@ TEST_F(ToolFieldsTest, OnAVideoTabAFieldClickedAgainAfterEnterTakesTyping)
     mp_frame->SetSize(large);
     ASSERT_TRUE(WaitUntil([this, large] { return mp_frame->GetSize() == large; }));
     TestClips clips;
-    const std::string clip = clips.Clip(kKeyEvery5Avi);
-    ASSERT_FALSE(clip.empty());
-    mp_manager->CreateDocument(wxString::FromUTF8(clip), wxDOC_SILENT);
-    PumpEvents();
-    auto* video = dynamic_cast<CVideoDocument*>(mp_manager->GetDocumentsVector().at(0));
+    CVideoDocument* video = OpenClip(clips);
     ASSERT_NE(video, nullptr);
 
     const struct
