@@ -314,16 +314,16 @@ TEST_F(PlotRendering, StoredSettingsOutsideTheirRangeCountAsTheNearestEnd)
     }
 }
 
-// Every text of a plot's text pass, measured by the toolkit, inside the 950 x 500 image.
-testing::AssertionResult TextsInside(const CImageDocument& doc, int kind)
+// Each text of a plot's text pass on a pane of that size, with its box as the toolkit measures it.
+std::vector<std::pair<std::string, wxRect>> DrawnTextBoxes(const CImageDocument& doc, int kind, const wxSize& size)
 {
-    wxBitmap bitmap(kWidth, kHeight);
+    wxBitmap bitmap(size);
     wxMemoryDC dc(bitmap);
     CDCPlotCanvas measure(dc, false);
     RecordingCanvas canvas(&measure);
     SetupPlotFonts(1);
-    DrawPlotPass(doc, kind, canvas, wxRect(0, 0, kWidth, kHeight), true);
-    const wxRect image(0, 0, kWidth, kHeight);
+    DrawPlotPass(doc, kind, canvas, wxRect(size), true);
+    std::vector<std::pair<std::string, wxRect>> boxes;
     for (const DrawnItem& item : canvas.items)
     {
         if (item.kind != DrawnItem::Text && item.kind != DrawnItem::RotatedText)
@@ -331,12 +331,22 @@ testing::AssertionResult TextsInside(const CImageDocument& doc, int kind)
         measure.SelectFont(item.font);
         const wxSize extent = measure.GetTextExtent(wxString::FromUTF8(item.text));
         const wxPoint at = item.points[0];
-        const wxRect box = item.kind == DrawnItem::Text ? wxRect(at, extent)
-                                                          : wxRect(at.x, at.y - extent.x, extent.y, extent.x);
-        if (!image.Contains(box))
-            return testing::AssertionFailure() << "\"" << item.text << "\" covers (" << box.x << ", " << box.y << ", "
-                                               << box.width << ", " << box.height << ")";
+        if (extent.x > 0)
+            boxes.emplace_back(item.text, item.kind == DrawnItem::Text
+                                              ? wxRect(at, extent)
+                                              : wxRect(at.x, at.y - extent.x, extent.y, extent.x));
     }
+    return boxes;
+}
+
+// Every text of a plot's text pass, measured by the toolkit, inside the 950 x 500 image.
+testing::AssertionResult TextsInside(const CImageDocument& doc, int kind)
+{
+    const wxRect image(0, 0, kWidth, kHeight);
+    for (const auto& [text, box] : DrawnTextBoxes(doc, kind, image.GetSize()))
+        if (!image.Contains(box))
+            return testing::AssertionFailure() << "\"" << text << "\" covers (" << box.x << ", " << box.y << ", "
+                                               << box.width << ", " << box.height << ")";
     return testing::AssertionSuccess();
 }
 
@@ -366,31 +376,6 @@ TEST_F(PlotRendering, EveryScaleAndFontSizeRendersWithoutClippedText)
             }
         }
     }
-}
-
-// Each text of a plot's text pass on a pane of that size, with its box as the toolkit measures it.
-std::vector<std::pair<std::string, wxRect>> DrawnTextBoxes(const CImageDocument& doc, int kind, const wxSize& size)
-{
-    wxBitmap bitmap(size);
-    wxMemoryDC dc(bitmap);
-    CDCPlotCanvas measure(dc, false);
-    RecordingCanvas canvas(&measure);
-    SetupPlotFonts(1);
-    DrawPlotPass(doc, kind, canvas, wxRect(size), true);
-    std::vector<std::pair<std::string, wxRect>> boxes;
-    for (const DrawnItem& item : canvas.items)
-    {
-        if (item.kind != DrawnItem::Text && item.kind != DrawnItem::RotatedText)
-            continue;
-        measure.SelectFont(item.font);
-        const wxSize extent = measure.GetTextExtent(wxString::FromUTF8(item.text));
-        const wxPoint at = item.points[0];
-        if (extent.x > 0)
-            boxes.emplace_back(item.text, item.kind == DrawnItem::Text
-                                              ? wxRect(at, extent)
-                                              : wxRect(at.x, at.y - extent.x, extent.y, extent.x));
-    }
-    return boxes;
 }
 
 TEST_F(PlotRendering, NoTwoTextsMeetAndNoneLeavesThePlot)
