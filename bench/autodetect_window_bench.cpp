@@ -5,8 +5,8 @@
 // takes the detection back afterwards. OMP_NUM_THREADS sets the threads.
 // It needs a display: a virtual screen of 1600 x 1280 at 96 dpi, with the toolkit drawing
 // through X11 and without overlay scroll bars. From a Release build, on two cores:
-//   GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0 xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" \
-//     taskset -c 0,1 ./build/bench/autodetect_window_bench
+//   export GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0
+//   xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" taskset -c 0,1 ./build/bench/autodetect_window_bench
 #include "bench_image.h"
 #include "display_bench.h"
 

@@ -3,8 +3,8 @@
 // table, and scrolling it. Each figure ends when the X server has the pixels.
 // It needs a display: a virtual screen of 1600 x 1280 at 96 dpi, with the toolkit drawing
 // through X11 and without overlay scroll bars. From a Release build, on two cores:
-//   GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0 xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" \
-//     taskset -c 0,1 ./build/bench/table_bench
+//   export GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0
+//   xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" taskset -c 0,1 ./build/bench/table_bench
 #include "display_bench.h"
 #include "table/results_list.h"
 #include "table/row_grid.h"
