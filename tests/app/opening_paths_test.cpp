@@ -92,8 +92,8 @@ TEST_F(OpeningPaths, AWorkspaceNamingAPipeAsksWhetherToGoOn)
 {
     MakeNodes();
     const wxString a = EdgeImage("a.png");
-    const wxString workspace = WriteWorkspace(
-        "work.vltx", "<images><image path=\"" + Utf8(Path("pipe.png")) + "\" /><image path=\"" + Utf8(a) + "\" /></images>");
+    const wxString workspace = WriteWorkspace("work.vltx", "<images><image path=\"" + Utf8(Path("pipe.png")) +
+                                                               "\" /><image path=\"" + Utf8(a) + "\" /></images>");
     m_host.answer = wxYES;
     m_manager.OpenPaths(Paths({workspace}), OpenKind::Plain);
     ASSERT_EQ(m_host.messages.size(), 1u);
