@@ -1,6 +1,7 @@
 #include "platform/file_replacement.h"
 
 #include "support/file_size_limit.h"
+#include "support/save_outcome.h"
 #include "support/scratch_folder.h"
 #include "support/small_tmpfs.h"
 #include "support/unprivileged_user.h"
@@ -158,52 +159,20 @@ TEST(FileReplacement, NonAsciiNameIsTheUtf8OneOnDisk)
     EXPECT_EQ(ReadBytes(path), "x");
 }
 
-// How a target ended: replaced by a new file, written in place (the same file), or refused
-// and left as it was.
-enum class Outcome
-{
-    Replaced,
-    InPlace,
-    Refused,
-};
-
-const char* Name(Outcome outcome)
-{
-    switch (outcome)
-    {
-    case Outcome::Replaced: return "replaced";
-    case Outcome::InPlace: return "written in place";
-    case Outcome::Refused: return "refused";
-    }
-    return "";
-}
-
-struct Node
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    mode_t type = 0;
-};
-
-Node NodeOf(const std::string& path)
-{
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0)
-        return {};
-    return {status.st_dev, status.st_ino, static_cast<mode_t>(status.st_mode & S_IFMT)};
-}
+using testsupport::NodeOf;
+using testsupport::OutcomeName;
+using Outcome = testsupport::SaveOutcome;
 
 // Saves "new" to the path; how the target ended.
 Outcome Save(const std::string& path)
 {
-    const Node before = NodeOf(path);
+    const testsupport::FileNode before = NodeOf(path);
     FileReplacement file(wxString::FromUTF8(path));
     if (!file.Get())
         return Outcome::Refused;
     EXPECT_TRUE(Write(file, "new"));
     EXPECT_TRUE(file.Commit());
-    const Node after = NodeOf(path);
-    return after.device == before.device && after.inode == before.inode ? Outcome::InPlace : Outcome::Replaced;
+    return NodeOf(path).IsSameFile(before) ? Outcome::InPlace : Outcome::Replaced;
 }
 
 // A socket file bound to the path, as a server leaves it.
@@ -303,8 +272,8 @@ TEST(FileReplacement, EveryKindOfTargetIsReplacedWrittenInPlaceOrRefused)
         // The targets are the user's own, as files the user saved before.
         const testsupport::UnprivilegedUser nobody;
         const std::string path = c.make();
-        const Node before = NodeOf(path);
-        EXPECT_STREQ(Name(Save(path)), Name(c.expected));
+        const testsupport::FileNode before = NodeOf(path);
+        EXPECT_STREQ(OutcomeName(Save(path)), OutcomeName(c.expected));
         const bool regular = before.type == S_IFREG || before.type == 0;
         EXPECT_EQ(NodeOf(path).type, regular ? S_IFREG : before.type) << "the node keeps its kind";
         if (regular)
@@ -340,8 +309,8 @@ TEST(FileReplacement, AFileOfAnotherUserIsRefusedAndItsOwnerKeptWhereThatMayBe)
     chmod(shared.c_str(), 0666);
     {
         const testsupport::UnprivilegedUser nobody;
-        EXPECT_STREQ(Name(Save(roots)), Name(Outcome::Refused));
-        EXPECT_STREQ(Name(Save(shared)), Name(Outcome::InPlace));
+        EXPECT_STREQ(OutcomeName(Save(roots)), OutcomeName(Outcome::Refused));
+        EXPECT_STREQ(OutcomeName(Save(shared)), OutcomeName(Outcome::InPlace));
     }
     EXPECT_EQ(ReadBytes(roots), "old");
     EXPECT_EQ(ReadBytes(shared), "new");
@@ -351,7 +320,7 @@ TEST(FileReplacement, AFileOfAnotherUserIsRefusedAndItsOwnerKeptWhereThatMayBe)
     WriteBytes(nobodys, "old");
     ASSERT_EQ(chown(nobodys.c_str(), kNobody, kNogroup), 0);
     chmod(nobodys.c_str(), 0604);
-    EXPECT_STREQ(Name(Save(nobodys)), Name(Outcome::Replaced));
+    EXPECT_STREQ(OutcomeName(Save(nobodys)), OutcomeName(Outcome::Replaced));
     struct stat status;
     ASSERT_EQ(stat(nobodys.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, kNobody);

@@ -1,10 +1,11 @@
 #include "support/small_tmpfs.h"
 
+#include "support/scratch_folder.h"
+
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,14 +13,8 @@
 namespace testsupport
 {
 
-SmallTmpfs::SmallTmpfs(size_t bytes)
+SmallTmpfs::SmallTmpfs(size_t bytes) : m_folder(MakeTemporaryFolder("veltrane-tmpfs"))
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltrane-tmpfs-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (!mkdtemp(name.data()))
-        throw std::runtime_error("cannot make a folder to mount on");
-    m_folder = name.data();
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
     m_mounted = mount("tmpfs", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
 }

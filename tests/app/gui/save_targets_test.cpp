@@ -11,6 +11,7 @@
 #include "resources/command_ids.h"
 #include "support/gui/dialog_answers.h"
 #include "support/gui/gui_events.h"
+#include "support/save_outcome.h"
 #include "support/scoped_value.h"
 #include "support/small_tmpfs.h"
 #include "support/unprivileged_user.h"
@@ -77,37 +78,9 @@ struct Save
 
 const std::string kPng("\x89PNG", 4);
 
-// How a target ended: replaced by a new file, written in place (the same file), or refused
-// with the save's failure message and left as it was.
-enum class Outcome
-{
-    Replaced,
-    InPlace,
-    Refused,
-};
-
-const char* Name(Outcome outcome)
-{
-    switch (outcome)
-    {
-    case Outcome::Replaced: return "replaced";
-    case Outcome::InPlace: return "written in place";
-    case Outcome::Refused: return "refused";
-    }
-    return "";
-}
-
-ino_t InodeOf(const std::string& path)
-{
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
-}
-
-mode_t TypeOf(const std::string& path)
-{
-    struct stat status;
-    return lstat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
-}
+using Outcome = testsupport::SaveOutcome;
+using testsupport::NodeOf;
+using testsupport::OutcomeName;
 
 class SaveTargetsTest : public MainFrameTest
 {
@@ -174,8 +147,7 @@ protected:
         const std::string folder = m_folder.Path(std::string("targets of ") + save.name);
         fs::create_directory(folder);
         const std::string path = make(folder);
-        const ino_t before = InodeOf(path);
-        const mode_t type = TypeOf(path);
+        const testsupport::FileNode before = NodeOf(path);
         // Reading a pipe would wait for a writer.
         const bool file = fs::is_regular_file(path);
         const std::string old = file ? ReadBytes(path) : "";
@@ -185,7 +157,7 @@ protected:
         {
             ASSERT_EQ(shown.size(), 1u) << "the failure is reported";
             EXPECT_EQ(shown[0].caption, save.caption);
-            EXPECT_EQ(TypeOf(path), type) << "the target keeps its kind";
+            EXPECT_EQ(NodeOf(path).type, before.type) << "the target keeps its kind";
             if (file)
             {
                 EXPECT_EQ(ReadBytes(path), old);
@@ -194,8 +166,8 @@ protected:
         }
         EXPECT_TRUE(shown.empty()) << shown.front().message;
         EXPECT_EQ(ReadBytes(path).rfind(save.start, 0), 0u) << "the new content";
-        const Outcome outcome = InodeOf(path) == before ? Outcome::InPlace : Outcome::Replaced;
-        EXPECT_STREQ(Name(outcome), Name(expected));
+        const Outcome outcome = NodeOf(path).IsSameFile(before) ? Outcome::InPlace : Outcome::Replaced;
+        EXPECT_STREQ(OutcomeName(outcome), OutcomeName(expected));
     }
 
     // A file of the user's with the old content and the mode, in the folder; its path.
@@ -334,11 +306,11 @@ TEST_F(SaveTargetsTest, AFileOfAnotherUserIsRefusedOrKeepsItsOwner)
         // Root saving over the user's file gives the new one the user's owner and group.
         const std::string users = OldFile(folder, std::string("users ") + save.file, 0600);
         ASSERT_EQ(chown(users.c_str(), UnprivilegedUser::kUser, UnprivilegedUser::kGroup), 0);
-        const ino_t before = InodeOf(users);
+        const testsupport::FileNode before = NodeOf(users);
         EXPECT_TRUE(Run(save, users).empty());
         struct stat status;
         ASSERT_EQ(stat(users.c_str(), &status), 0);
-        EXPECT_NE(status.st_ino, before) << "replaced";
+        EXPECT_FALSE(NodeOf(users).IsSameFile(before)) << "replaced";
         EXPECT_EQ(status.st_uid, UnprivilegedUser::kUser);
         EXPECT_EQ(status.st_gid, UnprivilegedUser::kGroup);
         EXPECT_EQ(status.st_mode & 07777, 0600u);
