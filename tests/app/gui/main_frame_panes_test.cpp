@@ -272,23 +272,27 @@ TEST_F(PanesTest, AStoredLayoutWithNumbersNoFrameMakesIsNotRestored)
     }
 }
 
-TEST_F(PanesTest, LayoutsTheUserMakesAreOnesTheFrameRestores)
+TEST_F(PanesTest, LayoutsTheUserMakesAreRestored)
 {
+    ShowWholeLayout();
     wxAuiManager& manager = mp_frame->GetPaneManager();
     const wxAuiPaneInfoArray made = manager.GetAllPanes();
     RearrangePanes();
-    EXPECT_TRUE(IsUsableStoredLayout(manager.SavePerspective(), made));
     Pane(*mp_frame, "Navigator").Show().Float().FloatingPosition(-50, 900).FloatingSize(400, 300);
     Pane(*mp_frame, "ROI").Right().Row(2).Position(1);
     manager.Update();
-    EXPECT_TRUE(IsUsableStoredLayout(manager.SavePerspective(), made));
-    manager.MaximizePane(Pane(*mp_frame, "PlotPanelESF"));
-    manager.Update();
     PumpEvents();
     EXPECT_TRUE(IsUsableStoredLayout(manager.SavePerspective(), made)) << manager.SavePerspective();
-    manager.RestorePane(Pane(*mp_frame, "PlotPanelESF"));
-    manager.Update();
-    EXPECT_TRUE(IsUsableStoredLayout(manager.SavePerspective(), made));
+    const std::map<std::string, PanePlace> arranged = Places(*mp_frame);
+
+    // Closed while a pane is maximised, the window keeps the layout of before.
+    ClickMaximizeButton(*mp_frame, "PlotPanelESF");
+    PumpEvents();
+    ASSERT_TRUE(Pane(*mp_frame, "PlotPanelESF").IsMaximized());
+    CloseWindow();
+    WriteRegLong("Build", 4936);
+    OpenWindow();
+    EXPECT_EQ(Places(*mp_frame), arranged);
 }
 
 TEST_F(PanesTest, ResetWindowLayoutBringsBackTheFirstArrangement)
