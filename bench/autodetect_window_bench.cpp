@@ -4,7 +4,8 @@
 // handling its paint events meanwhile (the longest time between two progress steps, or from
 // the command's start or to its end). BM_DetectionToIdle, on a chart of 12 x 9 squares (about
 // 1080 ROIs): from the menu to an idle window, with the panes and plots showing the ROIs and
-// everything drawn. Each iteration takes the detection back afterwards. It needs a display
+// everything drawn, and the part of it after the last progress step ("Finished, found %d
+// ROI"). Each iteration takes the detection back afterwards. It needs a display
 // with room for the window; from a Release build:
 //   xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" taskset -c 0,1 ./build/bench/autodetect_window_bench
 // with GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0 in the environment. OMP_NUM_THREADS sets the
@@ -99,14 +100,20 @@ public:
         return end - start;
     }
     // The command's time to an idle window.
-    Clock::duration DetectToIdle()
+    // The command's time to an idle window; after_finished gets the time from its last
+    // progress step ("Finished, found %d ROI") to the idle window.
+    Clock::duration DetectToIdle(Clock::duration& after_finished)
     {
+        m_steps.clear();
         const Clock::time_point start = Clock::now();
         wxCommandEvent command(wxEVT_MENU, ID_AUTO_DETECT_ROI);
         command.SetEventObject(m_frame);
         m_frame->ProcessWindowEvent(command);
+        const Clock::time_point finished = m_steps.empty() ? start : m_steps.back();
         SettleToIdle(*m_frame);
-        return Clock::now() - start;
+        const Clock::time_point idle = Clock::now();
+        after_finished = idle - finished;
+        return idle - start;
     }
     // Takes the found ROIs back, so that each detection starts on the bare chart.
     void Undo()
@@ -151,14 +158,18 @@ void BM_DetectionToIdle(benchmark::State& state)
 {
     DetectionScene scene(RenderSquareGrid(6000, 4000, 12, 9, 300.0));
     int rois = 0;
+    double after_finished_ms = 0;
     for (auto _ : state)
     {
-        state.SetIterationTime(std::chrono::duration<double>(scene.DetectToIdle()).count());
+        Clock::duration after_finished;
+        state.SetIterationTime(std::chrono::duration<double>(scene.DetectToIdle(after_finished)).count());
+        after_finished_ms += Milliseconds(after_finished);
         rois = scene.Document().GetROINumber();
         scene.Undo();
     }
     state.counters["threads"] = omp_get_max_threads();
     state.counters["ROIs"] = rois;
+    state.counters["after_finished_ms"] = after_finished_ms / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DetectionToIdle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
