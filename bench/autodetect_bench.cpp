@@ -1,5 +1,5 @@
 // Speed and memory of a document's automatic ROI detection: the whole process that opens the
-// image, detects and measures (started plainly and as the program starts itself, once more with
+// image, detects and measures (without and with the settings the launcher gives the program:
 // huge pages and sleeping threads), then in this process the image opened as a document, the
 // detector's rectangles, their measurement as ROI records and the mean ROI with the field
 // curves, printed as plain lines.
@@ -7,8 +7,8 @@
 //   autodetect_bench [IMAGE] [--benchmark_min_time=...]
 //
 // Without IMAGE a synthetic 12 megapixel chart of 108 squares (432 edges) is rendered and
-// opened from a PNG file. OMP_NUM_THREADS sets the threads. This process starts as the program
-// does, so the parts are measured with the same settings.
+// opened from a PNG file. OMP_NUM_THREADS sets the threads. This process takes the launcher's
+// settings, so the parts are measured as the program runs them.
 #include "image_bench_arguments.h"
 #include "peak_memory.h"
 #include "square_grid.h"
@@ -20,7 +20,7 @@
 #include "document/measurement_settings.h"
 #include "document/results_row.h"
 #include "document/roi_autodetect.h"
-#include "platform/tuned_restart.h"
+#include "platform/tuned_start.h"
 #include "table/md5.h"
 #include "table/results_list.h"
 #include "support/scratch_folder.h"
@@ -43,18 +43,19 @@ namespace
 const char kWholeProcess[] = "--whole-process";
 constexpr int kProcessRuns = 10;
 
-// Besides the plain and the tuned start, each setting alone and the other ways the OpenMP
-// threads can wait, started with the marker or with both variables so that none restarts.
-std::vector<StartWay> StartWays()
+// Without and with the launcher's settings, each setting alone and the other ways the OpenMP
+// threads can wait.
+std::vector<StartWay> StartWays(const std::string& bench)
 {
     const std::string huge_pages = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
-    const std::string marker = std::string(kRestartMarker) + "=1";
-    std::vector<StartWay> ways = PlainTunedAndGivenStarts();
-    ways.push_back({"huge pages alone", {huge_pages, marker}});
-    ways.push_back({"passive wait alone", {"OMP_WAIT_POLICY=passive", marker}});
-    ways.push_back({"huge pages, active wait", {huge_pages, "OMP_WAIT_POLICY=active"}});
-    ways.push_back({"huge pages, spin count 10000", {huge_pages, "GOMP_SPINCOUNT=10000"}});
-    return ways;
+    return {
+        {"no settings", bench, {}},
+        {"the launcher's settings", bench, StartSettings()},
+        {"huge pages alone", bench, {huge_pages}},
+        {"passive wait alone", bench, {"OMP_WAIT_POLICY=passive"}},
+        {"huge pages, active wait", bench, {huge_pages, "OMP_WAIT_POLICY=active"}},
+        {"huge pages, spin count 10000", bench, {huge_pages, "GOMP_SPINCOUNT=10000"}},
+    };
 }
 
 const std::vector<Stage> kStages = {
@@ -109,7 +110,7 @@ int DetectInWholeProcess(const char* path)
 
 int main(int argc, char** argv)
 {
-    RestartTuned(argv);
+    StartWithTheProgramsSettings(argv);
     if (argc == 3 && std::string(argv[1]) == kWholeProcess)
         return DetectInWholeProcess(argv[2]);
     if (!TakeImageBenchArguments(argc, argv))
@@ -127,9 +128,9 @@ int main(int argc, char** argv)
 
     // First, while this process is small: a child's peak memory starts from its parent's.
     const RunResult found_rois = [](const testsupport::ProgramRun& run) { return run.output; };
-    const StartComparison whole =
-        CompareStarts(std::filesystem::read_symlink("/proc/self/exe"), {kWholeProcess, path.utf8_string()}, {},
-                      StartWays(), kProcessRuns, found_rois);
+    const StartComparison whole = CompareStarts({kWholeProcess, path.utf8_string()}, {},
+                                                StartWays(std::filesystem::read_symlink("/proc/self/exe")),
+                                                kProcessRuns, found_rois);
     if (!whole.same_results)
     {
         std::fprintf(stderr, "the runs did not all find the same ROIs with the same figures\n");

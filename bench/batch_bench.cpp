@@ -1,13 +1,14 @@
 // Speed and memory of a batch measurement: the whole process as a shell runs it (mtf50 on one
-// ROI of a 24 megapixel PNG), started plainly and as the program starts itself (once more, with
-// huge pages for its large blocks), and the parts of it measured in this process, so that the
-// lines say where the time goes and what the start-up's settings gain.
+// ROI of a 24 megapixel PNG), started as users start it (through the launcher, which adds huge
+// pages for its large blocks) and as the program itself without the launcher's settings, and the
+// parts of it measured in this process, so that the lines say where the time goes and what the
+// start-up's settings gain and cost.
 //
 //   batch_bench [IMAGE LEFT TOP RIGHT BOTTOM] [--benchmark_min_time=...]
 //
 // Without IMAGE a 6000 x 4000 photograph-like edge (blur and noise, so that the PNG compresses
 // like a photograph does) is written as a PNG and measured around its centre. This process
-// starts as the program does, so the parts are measured with the same settings.
+// takes the launcher's settings, so the parts are measured as the program runs them.
 #include "stage_reporter.h"
 #include "start_comparison.h"
 
@@ -15,7 +16,6 @@
 #include "document/roi_measurement.h"
 #include "engine/chromatic_data.h"
 #include "engine/edge_global_data.h"
-#include "platform/tuned_restart.h"
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
 #include "support/synthetic_edge.h"
@@ -53,7 +53,7 @@ std::string WriteDefaultImage(const testsupport::ScratchFolder& folder)
 
 int main(int argc, char** argv)
 {
-    RestartTuned(argv);
+    StartWithTheProgramsSettings(argv);
     benchmark::Initialize(&argc, argv);
     if (argc != 1 && argc != 6)
     {
@@ -95,10 +95,12 @@ int main(int argc, char** argv)
         std::filesystem::remove(log);
         return written;
     };
-    const std::vector<StartWay> ways = PlainTunedAndGivenStarts();
-    const StartComparison whole = CompareStarts(VELTRANE_EXECUTABLE, batch, environment, ways, kProcessRuns, record);
-    const StartComparison start_up =
-        CompareStarts(VELTRANE_EXECUTABLE, no_image, environment, ways, kProcessRuns, record);
+    const std::vector<StartWay> ways = {
+        {"the program itself, tuning off", VELTRANE_PROGRAM, {}},
+        {"through the launcher, tuned", VELTRANE_EXECUTABLE, {}},
+    };
+    const StartComparison whole = CompareStarts(batch, environment, ways, kProcessRuns, record);
+    const StartComparison start_up = CompareStarts(no_image, environment, ways, kProcessRuns, record);
     if (!whole.same_results || !start_up.same_results)
     {
         std::fprintf(stderr, "the runs did not all leave the same record and exit code\n");

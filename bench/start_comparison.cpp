@@ -1,21 +1,15 @@
 #include "start_comparison.h"
 
-#include "platform/tuned_restart.h"
+#include "platform/tuned_start.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+
+extern char** environ;
 
 namespace
 {
-
-// The variables of the start-up's settings and the marker: the caller's own would hide what
-// the settings gain.
-std::vector<std::string> StartVariables()
-{
-    std::vector<std::string> names = SettingVariables();
-    names.push_back(kRestartMarker);
-    return names;
-}
 
 double Median(std::vector<double> values)
 {
@@ -41,26 +35,24 @@ struct Runs
 
 } // namespace
 
-std::vector<StartWay> PlainTunedAndGivenStarts()
+void StartWithTheProgramsSettings(char** argv)
 {
-    const std::string marker = std::string(kRestartMarker) + "=1";
-    // What the program adds to an environment without them.
-    std::vector<std::string> settings = *TunedEnvironment({});
-    settings.erase(std::remove(settings.begin(), settings.end(), marker), settings.end());
-    return {
-        {"plain start", {marker}},
-        {"tuned start (restarts itself)", {}},
-        {"settings given (no restart)", settings},
-    };
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.emplace_back(*entry);
+    // By the file's name, not through /proc/self/exe, so that the process keeps its name.
+    if (TunedEnvironment(environment) != environment)
+        StartTuned(std::filesystem::read_symlink("/proc/self/exe").c_str(), argv);
 }
 
-StartComparison CompareStarts(const std::string& program, const std::vector<std::string>& arguments,
+StartComparison CompareStarts(const std::vector<std::string>& arguments,
                               const std::vector<std::string>& environment, const std::vector<StartWay>& ways,
                               int runs, const RunResult& result)
 {
     StartComparison comparison;
     comparison.ways = ways;
     comparison.runs = runs;
+    // The caller's own settings would hide what the settings gain.
     const std::vector<std::string> unset = StartVariables();
     std::vector<Runs> measured(ways.size());
     for (int i = 0; i < runs; ++i)
@@ -68,7 +60,7 @@ StartComparison CompareStarts(const std::string& program, const std::vector<std:
         {
             std::vector<std::string> added = environment;
             added.insert(added.end(), ways[w].environment.begin(), ways[w].environment.end());
-            const testsupport::ProgramRun run = testsupport::RunProgram(program, arguments, added, unset);
+            const testsupport::ProgramRun run = testsupport::RunProgram(ways[w].program, arguments, added, unset);
             measured[w].Add(run);
             const std::string left = result(run);
             if (i == 0 && w == 0)

@@ -6,17 +6,19 @@
 #include <string>
 #include <vector>
 
-// One way of starting a program: "NAME=value" entries added to its environment, which holds
-// none of the variables of the start-up's settings otherwise.
+// One way of starting: the program file, and "NAME=value" entries added to its environment,
+// which holds none of the variables of the start-up's settings otherwise.
 struct StartWay
 {
     std::string label;
+    std::string program;
     std::vector<std::string> environment;
 };
 
-// Started plainly (the restart marker set, so without the settings), as the program starts
-// itself (it restarts with them), and with the same settings given by the caller (no restart).
-std::vector<StartWay> PlainTunedAndGivenStarts();
+// Starts this bench once more, in the same process, with the settings the launcher gives the
+// program, when it lacks them: what the bench measures in its own process then runs as in the
+// program. Returns when nothing is missing, or when the new start fails.
+void StartWithTheProgramsSettings(char** argv);
 
 // Medians over the runs of one way.
 struct ProcessFigures
@@ -38,9 +40,9 @@ struct StartComparison
 // What a run left behind (its output, a file it wrote), compared between all runs.
 using RunResult = std::function<std::string(const testsupport::ProgramRun& run)>;
 
-// Runs program with arguments runs times each way, the ways in turn, with the "NAME=value"
+// Runs each way's program with arguments runs times, the ways in turn, with the "NAME=value"
 // entries of environment added.
-StartComparison CompareStarts(const std::string& program, const std::vector<std::string>& arguments,
+StartComparison CompareStarts(const std::vector<std::string>& arguments,
                               const std::vector<std::string>& environment, const std::vector<StartWay>& ways,
                               int runs, const RunResult& result);
 

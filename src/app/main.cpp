@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "app/korvex_application.h"
 #include "platform/named_lock.h"
-#include "platform/tuned_restart.h"
+#include "platform/tuned_start.h"
 
 #include <wx/log.h>
 
@@ -26,8 +26,9 @@ wxAppConsole* CreateBatchApplication()
 
 int main(int argc, char** argv)
 {
-    // Before anything else: the restart keeps nothing of this process but its arguments and files.
-    RestartTuned(argv);
+    // The C library and the OpenMP runtime have read the launcher's settings by now; the
+    // processes this one starts (the web browser) get the environment the user gave.
+    RemoveStartSettings();
     // Debug assertions report nothing at run time and debug traces are dropped.
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);

@@ -1,9 +1,9 @@
-// Starts as the program does, restarting itself with the start-up's settings, and then tells
-// what it sees, one item a line, texts as hexadecimal bytes: whether it began with the restart
-// marker (so whether this run is a restart), its arguments, its environment, its standard input,
-// and whether a large block of the C library's allocator is advised for transparent huge pages.
-// Ends with the exit code 77.
-#include "platform/tuned_restart.h"
+// Stands in for the program beside the launcher: starts as the program does, taking out the
+// launcher's settings, and then tells what it sees, one item a line, texts as hexadecimal bytes:
+// its arguments, the environment it started with, the environment left for the processes it
+// starts, its standard input, and whether a large block of the C library's allocator is advised
+// for transparent huge pages. Ends with the exit code 77.
+#include "platform/tuned_start.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -65,14 +65,14 @@ bool AdvisedForHugePages(const void* address)
 
 int main(int argc, char** argv)
 {
-    const bool marked = std::getenv(kRestartMarker) != nullptr;
-    RestartTuned(argv);
+    for (char** entry = environ; *entry; ++entry)
+        std::printf("started %s\n", Hex(*entry).c_str());
+    RemoveStartSettings();
 
-    std::printf("marked %d\n", marked ? 1 : 0);
     for (int i = 0; i < argc; ++i)
         std::printf("argument %s\n", Hex(argv[i]).c_str());
     for (char** entry = environ; *entry; ++entry)
-        std::printf("environment %s\n", Hex(*entry).c_str());
+        std::printf("left %s\n", Hex(*entry).c_str());
     std::printf("input %s\n", Hex(StandardInput()).c_str());
     void* block = std::malloc(kLargeBlock);
     std::printf("advised %d\n", AdvisedForHugePages(block) ? 1 : 0);

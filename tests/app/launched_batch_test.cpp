@@ -1,7 +1,8 @@
-// The program restarts itself at every start with huge pages for its large blocks and sleeping
-// OpenMP threads: batch runs see those settings and write what a plain start writes.
+// Users start the program through the launcher, which gives it huge pages for its large blocks
+// and sleeping OpenMP threads: batch runs see those settings and write what the program started
+// directly writes.
 #include "document/image_loader.h"
-#include "platform/tuned_restart.h"
+#include "platform/tuned_start.h"
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
 #include "support/synthetic_edge.h"
@@ -27,10 +28,10 @@ namespace
 using testsupport::ReadBytes;
 using Args = std::vector<std::string>;
 
-// With the marker of a restarted process, a start runs plainly.
-const std::string kPlainStart = std::string(kRestartMarker) + "=1";
+// What the launcher notes in the environment it starts the program with.
+const char kLauncherNote[] = "VELTRANE_LAUNCHER_SET=GLIBC_TUNABLES:OMP_WAIT_POLICY";
 
-class RestartedBatchTest : public ::testing::Test
+class LaunchedBatchTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -41,8 +42,10 @@ protected:
     static void TearDownTestSuite() { wxUninitialize(); }
 
     // Light right of an edge tilted by 5 degrees, blurred by 2 pixels.
-    RestartedBatchTest() : m_config(m_folder.Path("config")), m_log(m_folder.Path("log.txt"))
+    LaunchedBatchTest()
+        : m_config(m_folder.Path("config")), m_log(m_folder.Path("log.txt")), m_untuned(m_folder.Path("veltrane"))
     {
+        std::filesystem::create_symlink(VELTRANE_PROGRAM, m_untuned);
         testsupport::EdgeSpec spec;
         spec.width = 200;
         spec.height = 240;
@@ -61,8 +64,8 @@ protected:
     // No display, and none of the start-up's variables but those a test sets.
     static Args Unset()
     {
-        Args unset = SettingVariables();
-        unset.insert(unset.end(), {kRestartMarker, "DISPLAY", "WAYLAND_DISPLAY"});
+        Args unset = StartVariables();
+        unset.insert(unset.end(), {"DISPLAY", "WAYLAND_DISPLAY"});
         return unset;
     }
 
@@ -73,9 +76,9 @@ protected:
         std::string output;
         std::string record;
     };
-    Outcome Run(const Args& args, const Args& set)
+    Outcome Run(const std::string& program, const Args& args, const Args& set = {})
     {
-        const testsupport::ProgramRun run = testsupport::RunProgram(VELTRANE_EXECUTABLE, args, Environment(set), Unset());
+        const testsupport::ProgramRun run = testsupport::RunProgram(program, args, Environment(set), Unset());
         Outcome outcome{run.exit_code, run.output, ReadBytes(m_log)};
         std::filesystem::remove(m_log);
         return outcome;
@@ -85,9 +88,11 @@ protected:
     std::string m_config;
     std::string m_log;
     std::string m_image;
+    // The program itself under the name users run, which its usage text shows.
+    std::string m_untuned;
 };
 
-TEST_F(RestartedBatchTest, EveryCommandWritesWhatAPlainStartWrites)
+TEST_F(LaunchedBatchTest, EveryCommandWritesWhatTheProgramAloneWrites)
 {
     const std::vector<Args> cases = {
         {"mtf50", m_image, "70", "90", "129", "149", m_log},
@@ -102,12 +107,12 @@ TEST_F(RestartedBatchTest, EveryCommandWritesWhatAPlainStartWrites)
         {"mtf50", m_image, "70", "90", "129", m_log},                  // malformed: nothing written, 255
         {"--help"},                                                   // the usage, 255
     };
-    // Set by the user, the settings need no restart: the same again.
+    // Set by the user, the settings are left as they are: the same again.
     const Args users_settings = {"GLIBC_TUNABLES=glibc.malloc.hugetlb=1", "OMP_WAIT_POLICY=passive"};
     for (const Args& args : cases)
     {
-        const Outcome plain = Run(args, {kPlainStart});
-        for (const Outcome& tuned : {Run(args, {}), Run(args, users_settings)})
+        const Outcome plain = Run(m_untuned, args);
+        for (const Outcome& tuned : {Run(VELTRANE_EXECUTABLE, args), Run(VELTRANE_EXECUTABLE, args, users_settings)})
         {
             EXPECT_EQ(tuned.exit_code, plain.exit_code) << args[0] << " " << args.back();
             EXPECT_EQ(tuned.output, plain.output) << args[0] << " " << args.back();
@@ -158,21 +163,25 @@ std::string ReadPipeUntilWritten(const std::string& pipe_path)
     return bytes;
 }
 
-TEST_F(RestartedBatchTest, TheMeasuringRunSeesTheSettingsAndTheSameCommandLine)
+TEST_F(LaunchedBatchTest, TheProgramSeesTheSettingsAndTheSameCommandLine)
 {
     // The log is a named pipe: the program waits to open it until this test reads it, so it is
-    // still running when its restarted self (the one with the marker) is looked at.
+    // still running when it is looked at, once the launcher has become the program (the
+    // process with the launcher's note).
     const std::string pipe_log = m_folder.Path("log pipe.txt");
     ASSERT_EQ(mkfifo(pipe_log.c_str(), 0600), 0);
     const Args args = {"mtf50", m_image, "70", "90", "129", "149", pipe_log};
     const testsupport::RunningProgram running =
         testsupport::StartProgram(VELTRANE_EXECUTABLE, args, Environment({}), Unset());
-    const std::string environment = EnvironmentOnceItHolds(running.pid, kPlainStart);
+    const std::string environment = EnvironmentOnceItHolds(running.pid, kLauncherNote);
     const std::string command_line = ReadBytes("/proc/" + std::to_string(running.pid) + "/cmdline");
+    std::error_code unreadable;
+    const std::filesystem::path file = std::filesystem::read_symlink("/proc/" + std::to_string(running.pid) + "/exe", unreadable);
     const std::string record = ReadPipeUntilWritten(pipe_log);
     const testsupport::ProgramRun run = testsupport::FinishProgram(running);
 
-    ASSERT_FALSE(environment.empty()) << "the program did not start again: " << run.output;
+    ASSERT_FALSE(environment.empty()) << "the launcher did not start the program: " << run.output;
+    EXPECT_EQ(file, std::filesystem::path(VELTRANE_PROGRAM));
     EXPECT_NE(environment.find(std::string("\0GLIBC_TUNABLES=glibc.malloc.hugetlb=1\0", 39)), std::string::npos);
     EXPECT_NE(environment.find(std::string("\0OMP_WAIT_POLICY=passive\0", 25)), std::string::npos);
     // The arguments, each ending with a zero byte.
@@ -181,7 +190,32 @@ TEST_F(RestartedBatchTest, TheMeasuringRunSeesTheSettingsAndTheSameCommandLine)
         expected_line += arg + '\0';
     EXPECT_EQ(command_line, expected_line);
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_EQ(record, Run({"mtf50", m_image, "70", "90", "129", "149", m_log}, {kPlainStart}).record);
+    EXPECT_EQ(record, Run(m_untuned, {"mtf50", m_image, "70", "90", "129", "149", m_log}).record);
+}
+
+// The OpenMP runtime shows how its threads wait when asked to: with the passive policy they
+// never spin (a spin count of 0), with the runtime's own default they spin a while.
+TEST_F(LaunchedBatchTest, TheOpenMPThreadsOfTheProgramSleepUnlessTheUserSaysOtherwise)
+{
+    const struct
+    {
+        std::string program;
+        Args set;
+        std::string spin_count;
+    } cases[] = {
+        {VELTRANE_EXECUTABLE, {}, "'0'"},
+        {VELTRANE_EXECUTABLE, {"OMP_WAIT_POLICY=active"}, "'30000000000'"},
+        {VELTRANE_EXECUTABLE, {"GOMP_SPINCOUNT=1000"}, "'1000'"},
+        {m_untuned, {}, "'300000'"},
+    };
+    for (const auto& c : cases)
+    {
+        Args set = c.set;
+        set.push_back("OMP_DISPLAY_ENV=verbose");
+        const Outcome outcome = Run(c.program, {"--help"}, set);
+        EXPECT_NE(outcome.output.find("GOMP_SPINCOUNT = " + c.spin_count + "\n"), std::string::npos)
+            << c.program << " " << ::testing::PrintToString(c.set) << "\n" << outcome.output;
+    }
 }
 
 } // namespace
