@@ -83,11 +83,8 @@ public:
     // The command's time; longest_gap gets the longest time without a progress step.
     Clock::duration Detect(Clock::duration& longest_gap)
     {
-        m_steps.clear();
         const Clock::time_point start = Clock::now();
-        wxCommandEvent command(wxEVT_MENU, ID_AUTO_DETECT_ROI);
-        command.SetEventObject(m_frame);
-        m_frame->ProcessWindowEvent(command);
+        RunCommand();
         const Clock::time_point end = Clock::now();
         Clock::time_point last = start;
         longest_gap = Clock::duration::zero();
@@ -99,16 +96,12 @@ public:
         longest_gap = std::max(longest_gap, end - last);
         return end - start;
     }
-    // The command's time to an idle window.
     // The command's time to an idle window; after_finished gets the time from its last
     // progress step ("Finished, found %d ROI") to the idle window.
     Clock::duration DetectToIdle(Clock::duration& after_finished)
     {
-        m_steps.clear();
         const Clock::time_point start = Clock::now();
-        wxCommandEvent command(wxEVT_MENU, ID_AUTO_DETECT_ROI);
-        command.SetEventObject(m_frame);
-        m_frame->ProcessWindowEvent(command);
+        RunCommand();
         const Clock::time_point finished = m_steps.empty() ? start : m_steps.back();
         SettleToIdle(*m_frame);
         const Clock::time_point idle = Clock::now();
@@ -126,6 +119,15 @@ public:
     size_t Steps() const { return m_steps.size(); }
 
 private:
+    // "Automatic ROI detection..." as its menu item runs it, its progress steps noted afresh.
+    void RunCommand()
+    {
+        m_steps.clear();
+        wxCommandEvent command(wxEVT_MENU, ID_AUTO_DETECT_ROI);
+        command.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(command);
+    }
+
     testsupport::ScratchFolder m_folder;
     CImageDocManager m_manager;
     CMainFrame* m_frame = nullptr;

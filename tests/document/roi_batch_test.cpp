@@ -6,6 +6,7 @@
 #include "document/commands.h"
 #include "document/document_change.h"
 #include "hand_made_roi.h"
+#include "hint_recording.h"
 #include "support/document/edge_document.h"
 #include "support/document/recording_host.h"
 
@@ -85,18 +86,6 @@ std::vector<wxString> CommandNames(const CImageDocument& doc)
     return names;
 }
 
-// Counts the updates the document gives its views.
-class UpdateCountingDocument : public CImageDocument
-{
-public:
-    void UpdateAllViews(wxView* sender, wxObject* hint) override
-    {
-        const auto* change = dynamic_cast<const CDocumentChange*>(hint);
-        hints.push_back(change ? change->GetWhat() : 0u);
-        CImageDocument::UpdateAllViews(sender, hint);
-    }
-    std::vector<unsigned> hints;
-};
 
 // A hand-made record (its curves, no noise) at relative distance from the centre, with the
 // given light-side level and edge direction.
@@ -172,7 +161,7 @@ TEST(ROIBatch, UndoAndRedoOfAddsMadeTogetherRestoreTheirSummary)
 TEST(ROIBatch, SummaryAndViewsWaitForTheEndOfTheBatch)
 {
     const testsupport::ScratchFolder folder;
-    UpdateCountingDocument doc;
+    HintRecording<CImageDocument> doc;
     ASSERT_TRUE(doc.OnOpenDocument(SaveTestImage(MakeSlantedEdge(EdgeImageSpec()), folder, "edge.png")));
     doc.hints.clear();
     wxCommandProcessor& processor = *doc.GetCommandProcessor();
@@ -210,7 +199,7 @@ TEST(ROIBatch, SummaryAndViewsWaitForTheEndOfTheBatch)
 
 TEST(ROIBatch, AnEmptyBatchChangesNothing)
 {
-    UpdateCountingDocument doc;
+    HintRecording<CImageDocument> doc;
     const unsigned before = doc.GetSummaryRevision();
     {
         CROIBatch batch(doc);
