@@ -25,8 +25,9 @@ std::vector<std::optional<ROIData>> MeasureROIRects(const ImagePixels& image, co
     for (long begin = 0; begin < count; begin += step)
     {
         const long end = std::min(count, begin + step);
-        // Rectangles differ in size: each thread takes the next one when it is free.
-#pragma omp parallel for schedule(dynamic)
+        // Each thread takes a run of neighbouring rectangles, which read neighbouring pixels;
+        // handing them out one at a time measured a chart's ROIs more slowly.
+#pragma omp parallel for schedule(static)
         for (long i = begin; i < end; ++i)
         {
             try
