@@ -34,6 +34,8 @@ veltrane_wx_target(wx_gui aui xrc xml html core base)
 
 if(VELTRANE_TESTS)
   find_package(GTest REQUIRED)
+  # A test reads back the cursor the X server shows.
+  pkg_check_modules(XFIXES REQUIRED IMPORTED_TARGET xfixes)
 endif()
 if(VELTRANE_BENCH)
   find_package(benchmark REQUIRED)

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libwxgtk3.2-dev libcairo2-dev libtinyxml-dev libboost-dev libjpeg-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libxfixes-dev
   xvfb xauth openbox xdotool fonts-dejavu-core fonts-dejavu-extra libxml2-utils ffmpeg
   locales
 )

@@ -82,10 +82,15 @@ bool CAboutDialog::Create(wxWindow* parent)
     credits_row->Add(new wxStaticText(this, wxID_ANY, kAboutCredits));
     credits_row->AddSpacer(30);
     credits_row->AddStretchSpacer(1);
-    credits_row->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_BOTTOM);
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    credits_row->Add(ok, 0, wxALIGN_BOTTOM);
     column->AddStretchSpacer(1);
 
     SetSizerAndFit(column);
     Centre(wxBOTH);
+    // The link comes first and would take the focus, and Enter would open the web site: OK
+    // is the default button and starts with the focus, so that Enter closes the box.
+    ok->SetDefault();
+    ok->SetFocus();
     return true;
 }

@@ -50,6 +50,9 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxAuiMDIParentFrame)
 
     // Panes and plots.
     EVT_MENU(ID_RESET_LAYOUT, CMainFrame::OnResetLayout)
+    EVT_AUI_PANE_MAXIMIZE(CMainFrame::OnPaneMaximize)
+    EVT_AUI_PANE_RESTORE(CMainFrame::OnPaneRestore)
+    EVT_AUI_PANE_CLOSE(CMainFrame::OnPaneClose)
     EVT_MENU(ID_SHOW_NAVIGATOR, CMainFrame::OnShowPane)
     EVT_MENU(ID_SHOW_ROI_PANE, CMainFrame::OnShowPane)
     EVT_MENU(ID_SHOW_MEASUREMENTS, CMainFrame::OnShowPane)
@@ -121,9 +124,13 @@ CMainFrame::~CMainFrame()
     if (mp_file_menu)
         GetDocumentManager()->FileHistoryRemoveMenu(mp_file_menu);
     Uninstall();
-    // The plot panes go with the frame; panels of other windows stay listed.
+    // The plot panes go with the frame, docked or floating (a floating pane's parent is the
+    // pane manager's frame); panels of other windows stay listed.
     g_refresh_list.erase(std::remove_if(g_refresh_list.begin(), g_refresh_list.end(),
-                                        [this](const CPanel* panel) { return panel->GetParent() == this; }),
+                                        [this](const CPanel* panel) {
+                                            return std::find(m_plot_panes.begin(), m_plot_panes.end(), panel) !=
+                                                   m_plot_panes.end();
+                                        }),
                          g_refresh_list.end());
     m_mgr.UnInit();
     if (g_main_frame == this)
@@ -274,7 +281,8 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 void CMainFrame::SaveWindowState()
 {
     SettingsFile file;
-    WriteLayout(file, m_mgr.SavePerspective());
+    // A maximised pane is a passing state; the layout under it is the user's.
+    WriteLayout(file, m_before_maximising ? m_before_maximising->perspective : m_mgr.SavePerspective());
     WriteWindowGeometry(file, GetRect(), IsMaximized());
     if (wxFileHistory* history = GetDocumentManager()->GetFileHistory())
         SaveFileHistory(file, *history);

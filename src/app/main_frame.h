@@ -13,8 +13,10 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+class CPanel;
 class CStatusLine;
 class CVideoDocument;
 class IResultsGrid;
@@ -121,6 +123,13 @@ private:
     // The commands that show and hide the panes, reset their layout and set the plots'
     // display options, with their update rules.
     void OnResetLayout(wxCommandEvent& event);
+    // A pane's maximise and restore buttons, and its close button while it is maximised.
+    void OnPaneMaximize(wxAuiManagerEvent& event);
+    void OnPaneRestore(wxAuiManagerEvent& event);
+    void OnPaneClose(wxAuiManagerEvent& event);
+    // Gives back the layout and the ESF and LSF switches that were there before a pane was
+    // maximised; nothing when none is.
+    void RestoreMaximisedPane();
     void OnShowPane(wxCommandEvent& event);
     void OnUpdateShowPane(wxUpdateUIEvent& event);
     void OnShowLSF(wxCommandEvent& event);
@@ -185,11 +194,21 @@ private:
     void SaveWindowState();
     void Uninstall();
 
+    // What a maximised pane covers: the layout and the ESF and LSF switches of before.
+    struct LayoutBeforeMaximising
+    {
+        wxString perspective;
+        bool show_esf = false;
+        bool show_lsf = false;
+    };
+
     wxTimer m_timer;
     wxString m_default_perspective; // the layout as first built, for "&Reset Window Layout"
+    std::optional<LayoutBeforeMaximising> m_before_maximising; // while a pane is maximised
     wxAuiManager m_mgr;
     CStatusLine* mp_status_line = nullptr;
     wxMenu* mp_file_menu = nullptr; // shows the document manager's recent files
+    std::vector<CPanel*> m_plot_panes; // the plot panes this frame made and put on the redraw list
     wxWindow* mp_timer_borrower = nullptr; // watched for its destruction while it has the timer
     std::vector<std::unique_ptr<wxProgressDialog>> m_progress_dialogs; // innermost last
     std::vector<MenuShortcut> m_shortcuts;

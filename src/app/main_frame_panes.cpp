@@ -52,6 +52,7 @@ void CMainFrame::CreatePanes()
         CPlotBar* plot = CPlotBar::Create(this, kind);
         m_mgr.AddPane(plot, BottomPaneInfo(bottom[kind]));
         g_refresh_list.push_back(plot);
+        m_plot_panes.push_back(plot);
     }
     auto* table = new CTableBar(this);
     table->Init(*this);

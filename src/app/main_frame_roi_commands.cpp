@@ -2,6 +2,7 @@
 #include "app/main_frame.h"
 
 #include "app/roi_navigation.h"
+#include "document/document_change.h"
 #include "document/image_document.h"
 
 void CMainFrame::OnAutoDetectROI(wxCommandEvent&)
@@ -22,7 +23,8 @@ void CMainFrame::OnPreviousROI(wxCommandEvent&)
     if (!doc || doc->GetROINumber() == 0)
         return;
     doc->SetCurrentROI(PreviousROIIndex(doc->GetCurrentROIIndex(), doc->GetROINumber()));
-    doc->UpdateAllViews();
+    // Only the current ROI changed, as with "Navigate next": the views keep their zoom.
+    doc->NotifyChange(CDocumentChange::CurrentROI);
 }
 
 void CMainFrame::OnDeleteROI(wxCommandEvent&)

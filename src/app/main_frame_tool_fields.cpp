@@ -80,7 +80,7 @@ bool CMainFrame::SetGamma()
         return false;
     }
     // Nothing is measured again: later ROIs and the pixel read-out take the new gamma.
-    CCalculationsSettingsValues::DefaultGamma = *gamma;
+    StoreGamma(*gamma);
     return true;
 }
 

@@ -44,19 +44,27 @@ void CStatusLine::ShowSwatch(const wxColour& colour)
     RepaintField(kSwatchField);
 }
 
+// A bar narrower than its fixed fields (a window still being mapped) has fields of negative
+// width, which the drawing library refuses to repaint or clip to; the bar is painted whole
+// once it has its size.
 void CStatusLine::RepaintField(int field)
 {
     wxRect rect;
-    if (!GetFieldRect(field, rect))
+    if (!GetFieldRect(field, rect) || rect.IsEmpty())
         return;
     RefreshRect(rect, false);
     Update();
 }
 
+void CStatusLine::DoUpdateStatusText(int field)
+{
+    wxRect rect;
+    if (GetFieldRect(field, rect) && !rect.IsEmpty())
+        wxStatusBar::DoUpdateStatusText(field);
+}
+
 void CStatusLine::DrawField(wxDC& dc, int i, int textHeight)
 {
-    // A bar narrower than its fixed fields (a window still being mapped) has fields of
-    // negative width, which the drawing library refuses to clip to.
     wxRect field;
     if (!GetFieldRect(i, field) || field.IsEmpty())
         return;

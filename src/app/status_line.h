@@ -32,8 +32,10 @@ public:
 
 protected:
     void DrawField(wxDC& dc, int i, int textHeight) override;
+    void DoUpdateStatusText(int field) override;
 
 private:
+    // Repaints the field now; nothing while the bar is too narrow to hold it.
     void RepaintField(int field);
     void DrawProgress(wxDC& dc, const wxRect& field) const;
 

@@ -4,26 +4,28 @@
 #include "engine/color_convert.h"
 #include "platform/c_format.h"
 #include "resources/command_ids.h"
+#include "settings/calculations_settings_values.h"
 
-namespace
-{
-
-const double kMinGamma = 0.1;
-const double kMaxGamma = 6.0;
-
-} // namespace
+using Settings = CCalculationsSettingsValues;
 
 std::optional<double> ReadGamma(const wxString& text)
 {
     double gamma = 0;
-    if (!ParseRealNumber(text, gamma) || !InRange(gamma, kMinGamma, kMaxGamma))
+    if (!ParseRealNumber(text, gamma) || !InRange(gamma, Settings::kMinGamma, Settings::kMaxGamma))
         return std::nullopt;
     return gamma;
 }
 
 wxString GammaRejectedText(const wxString& text)
 {
-    return wxString::Format("Value \"%s\" is not valid. Please enter a number between 0.1 and 6.", text);
+    return wxString::Format("Value \"%s\" is not valid. Please enter a number between %s and %s.", text,
+                            wxString(FormatC("%g", Settings::kMinGamma)), wxString(FormatC("%g", Settings::kMaxGamma)));
+}
+
+void StoreGamma(double gamma)
+{
+    Settings::DefaultGamma = gamma;
+    Settings::UpdateSettingsTexts();
 }
 
 wxString GammaFieldText(double gamma)
@@ -41,7 +43,7 @@ std::optional<int64_t> ReadFrameIndex(const wxString& text, int32_t frame_count)
 
 wxString FrameRejectedText(const wxString& text, int32_t frame_count)
 {
-    return wxString::Format("Value \"%s\" is not valid. Please enter a number between 0 and %d", text, frame_count);
+    return wxString::Format("Value \"%s\" is not valid. Please enter a number between 0 and %d", text, frame_count - 1);
 }
 
 double FrameProgress(int64_t index, int32_t frame_count)

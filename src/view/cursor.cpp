@@ -17,16 +17,8 @@ bool CCursor::CreateFromImage(const wxImage& image, int hotX, int hotY)
     picture.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hotY);
     const wxCursor cursor(picture);
     if (cursor.IsOk())
-    {
         wxCursor::operator=(cursor);
-        m_hot_spot = wxPoint(hotX, hotY);
-    }
     return true;
-}
-
-wxPoint CCursor::GetHotSpot() const
-{
-    return IsOk() ? m_hot_spot : wxDefaultPosition;
 }
 
 void LoadCursors()

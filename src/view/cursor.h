@@ -11,12 +11,6 @@ public:
     // False, leaving the cursor as it was, unless the picture is valid and 16 x 16. True
     // otherwise, even when the system refuses the cursor (it then stays as it was).
     bool CreateFromImage(const wxImage& image, int hotX, int hotY);
-
-    // The hot spot given to CreateFromImage: the X server cannot tell it back.
-    wxPoint GetHotSpot() const override;
-
-private:
-    wxPoint m_hot_spot = wxDefaultPosition;
 };
 
 // The cursors of the image windows and the navigator, made by LoadCursors.

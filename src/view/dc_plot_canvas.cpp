@@ -1,5 +1,7 @@
 #include "view/dc_plot_canvas.h"
 
+#include "view/drawn_pixels.h"
+#include "view/polyline_raster.h"
 #include "view/stretch_copy.h"
 
 #include <wx/bitmap.h>
@@ -31,7 +33,8 @@ wxColour ToolkitColour(const PlotColour& colour)
 
 } // namespace
 
-CDCPlotCanvas::CDCPlotCanvas(wxDC& dc, bool aliased_lines) : m_dc(dc)
+CDCPlotCanvas::CDCPlotCanvas(wxDC& dc, bool aliased_lines, bool supersampled)
+    : m_dc(dc), m_rasterize_polylines(aliased_lines && supersampled)
 {
     if (!aliased_lines)
         return;
@@ -63,7 +66,8 @@ void CDCPlotCanvas::SelectTextStyle()
 
 wxSize CDCPlotCanvas::GetTextExtent(const wxString& text)
 {
-    return m_dc.GetTextExtent(text);
+    // Lines one under the other, as DrawText draws them (the report's texts have several).
+    return m_dc.GetMultiLineTextExtent(text);
 }
 
 void CDCPlotCanvas::DrawLine(const wxPoint& from, const wxPoint& to)
@@ -75,6 +79,13 @@ void CDCPlotCanvas::DrawLines(const std::vector<wxPoint>& vertices)
 {
     if (vertices.size() >= 2)
         m_dc.DrawLines(static_cast<int>(vertices.size()), vertices.data());
+}
+
+void CDCPlotCanvas::DrawPolylines(const std::vector<PlotPolyline>& lines)
+{
+    if (m_rasterize_polylines && DrawOnPixels(m_dc, [&](const PixelWords& image) { RasterizePolylines(lines, image); }))
+        return;
+    PlotCanvas::DrawPolylines(lines);
 }
 
 void CDCPlotCanvas::DrawEllipse(const wxRect& box)

@@ -5,6 +5,7 @@
 #include "engine/field_curve.h"
 #include "platform/c_format.h"
 #include "settings/calculations_settings_values.h"
+#include "view/fitted_texts.h"
 #include "view/plot_bar.h"
 #include "view/plot_fonts.h"
 #include "view/plot_palette.h"
@@ -67,10 +68,10 @@ void DrawDistancePlot(const CImageDocument& doc, const CFieldCurve& all10, const
     const wxRect area(rect.x, rect.y + 5 * hd, rect.width, rect.height - ht - 10 * s - 5 * hd);
     const PlotTransform t(area, 0, 400, 0, 1);
 
-    DrawDistanceAxes(canvas, area, all10.m_points, text_pass);
     const icolor_convert* const channel = CImageDocument::m_channel;
     if (!text_pass)
     {
+        DrawDistanceAxes(canvas, area, all10.m_points, false);
         const PlotPen all10_pen{plot_palette::kLuminance, 3 * s, PlotPenStyle::Solid};
         const PlotPen all30_pen{plot_palette::kLuminance, 2 * s, PlotPenStyle::Solid};
         const PlotPen horiz10_pen{plot_palette::kOtherCurve, 2 * s, PlotPenStyle::Solid};
@@ -93,9 +94,11 @@ void DrawDistancePlot(const CImageDocument& doc, const CFieldCurve& all10, const
         return;
     }
 
-    DrawProductName(canvas, area);
-    DrawFieldStatistics(all10, all30, canvas, wxPoint(t.ToX(204), 0));
-    DrawDistanceLegend(doc, canvas);
+    // Each text where the plot puts it, or smaller, or not at all: never over another. The legend
+    // goes before the statistics, which stand at the top of the pane whatever the legend's width.
+    CFittedTexts texts(canvas, rect);
+    DrawDistanceAxes(texts, area, all10.m_points, true);
+    DrawProductName(texts, area);
 
     // The half diagonal on the sensor at 100 % and half of it at 50 %, just above the axis.
     const wxImage* image = doc.GetImage();
@@ -105,12 +108,15 @@ void DrawDistancePlot(const CImageDocument& doc, const CFieldCurve& all10, const
     const double D = 0.5 * std::sqrt(W * W + H * H) / ppm;
     const wxString t1 = PlotText(FormatC("%.4g mm", D));
     const wxString t2 = PlotText(FormatC("%.4g mm", D / 2));
-    canvas.SelectFont(g_font_detail);
-    const wxSize extent = canvas.GetTextExtent(t1);
+    texts.SelectFont(g_font_detail);
+    const wxSize extent = texts.GetTextExtent(t1);
     const wxPoint p = t.ToPoint(400, 0);
-    canvas.DrawText(t1, wxPoint(p.x - extent.x, p.y - extent.y));
+    texts.DrawText(t1, wxPoint(p.x - extent.x, p.y - extent.y));
     const wxPoint q = t.ToPoint(200, 0);
-    canvas.DrawText(t2, wxPoint(q.x - extent.x / 2, q.y - extent.y));
+    texts.DrawText(t2, wxPoint(q.x - extent.x / 2, q.y - extent.y));
+
+    DrawDistanceLegend(doc, texts);
+    texts.DrawBlock([&](PlotCanvas& on) { DrawFieldStatistics(all10, all30, on, wxPoint(t.ToX(204), 0)); });
 }
 
 void DrawDistanceAxes(PlotCanvas& canvas, const wxRect& area, const std::vector<FieldCurvePoint>& points,
@@ -138,11 +144,12 @@ void DrawDistanceTicks(PlotCanvas& canvas, const wxRect& area)
     const TickLabelRow row = StartTickLabels(canvas, area, "100%");
     const int tw = row.sample_width;
     const double step = DistanceTickStep(tw, area.width);
+    std::vector<TickLabel> between;
     for (double v = step; v < 0.95; v += step)
-        canvas.DrawText(PlotText(FormatC("%d%%", static_cast<int>(std::lround(v * 100)))),
-                        wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), row.top));
-    canvas.DrawText("0%(distance)", wxPoint(area.x + 2, row.top));
-    canvas.DrawText("100%", wxPoint(area.x + area.width - 1 - tw, row.top));
+        between.push_back({PlotText(FormatC("%d%%", static_cast<int>(std::lround(v * 100)))),
+                           wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), row.top)});
+    DrawTickLabels(canvas, between, {"0%(distance)", wxPoint(area.x + 2, row.top)},
+                   {"100%", wxPoint(area.x + area.width - 1 - tw, row.top)});
 }
 
 void DrawFieldCurve(PlotCanvas& canvas, const PlotPen& pen, double y_max, const CFieldCurve& curve,
@@ -196,33 +203,40 @@ int DrawFieldStatistics(const CFieldCurve& all10, const CFieldCurve& all30, Plot
 void DrawDistanceLegend(const CImageDocument& doc, PlotCanvas& canvas)
 {
     canvas.SelectFont(g_font_detail);
-    const wxSize extent = canvas.GetTextExtent(" Horizontal ");
-    const int lh = extent.y;
-    const auto row_y = [&](int r) { return (2 * r + 1) * lh / 2; };
-    const PlotPen symbol_pen{plot_palette::kOtherCurve, 1, PlotPenStyle::Solid};
-
-    canvas.SelectPen({plot_palette::kLuminance, 3, PlotPenStyle::Solid});
-    canvas.DrawLine(wxPoint(3, row_y(0)), wxPoint(50, row_y(0)));
-    canvas.SelectPen({plot_palette::kLuminance, 2, PlotPenStyle::Solid});
-    canvas.DrawLine(wxPoint(3, row_y(1)), wxPoint(50, row_y(1)));
-    canvas.SelectPen({plot_palette::kOtherCurve, 2, PlotPenStyle::Solid});
-    canvas.DrawLine(wxPoint(3, row_y(2)), wxPoint(40, row_y(2)));
-    canvas.SelectPen(symbol_pen);
-    DrawHorizontalEdgeSymbol(canvas, wxPoint(47, row_y(2)), 3);
-    DrawVerticalEdgeSymbol(canvas, wxPoint(47, row_y(3)), 3);
-    canvas.SelectPen({plot_palette::kOtherCurve, 2, PlotPenStyle::LongDash});
-    canvas.DrawLine(wxPoint(3, row_y(3)), wxPoint(40, row_y(3)));
-
-    const char* const labels[] = {"10 c/mm", "30 c/mm", "Vertical", "Horizontal"};
-    for (int r = 0; r < 4; ++r)
-        canvas.DrawText(labels[r], wxPoint(55, r * lh));
-
-    const int x = extent.x + 60;
-    canvas.DrawText(doc.GetDisplayName(), wxPoint(x, 0));
-    canvas.DrawText(PlotText(FormatC("vert: %d, hor: %d", static_cast<int>(doc.GetFieldCurve10H().m_points.size()),
-                                 static_cast<int>(doc.GetFieldCurve10V().m_points.size()))) +
+    const int x = canvas.GetTextExtent(" Horizontal ").x + 60;
+    // Two blocks, each whole or not at all: the line samples with their names, and the
+    // document's figures right of them. A row's height follows the font a block gets.
+    const auto row_height = [](PlotCanvas& on) {
+        on.SelectFont(g_font_detail);
+        return on.GetTextExtent(" Horizontal ").y;
+    };
+    canvas.DrawBlock([&](PlotCanvas& on) {
+        const int lh = row_height(on);
+        const auto row_y = [&](int r) { return (2 * r + 1) * lh / 2; };
+        const PlotPen symbol_pen{plot_palette::kOtherCurve, 1, PlotPenStyle::Solid};
+        on.SelectPen({plot_palette::kLuminance, 3, PlotPenStyle::Solid});
+        on.DrawLine(wxPoint(3, row_y(0)), wxPoint(50, row_y(0)));
+        on.SelectPen({plot_palette::kLuminance, 2, PlotPenStyle::Solid});
+        on.DrawLine(wxPoint(3, row_y(1)), wxPoint(50, row_y(1)));
+        on.SelectPen({plot_palette::kOtherCurve, 2, PlotPenStyle::Solid});
+        on.DrawLine(wxPoint(3, row_y(2)), wxPoint(40, row_y(2)));
+        on.SelectPen(symbol_pen);
+        DrawHorizontalEdgeSymbol(on, wxPoint(47, row_y(2)), 3);
+        DrawVerticalEdgeSymbol(on, wxPoint(47, row_y(3)), 3);
+        on.SelectPen({plot_palette::kOtherCurve, 2, PlotPenStyle::LongDash});
+        on.DrawLine(wxPoint(3, row_y(3)), wxPoint(40, row_y(3)));
+        const char* const labels[] = {"10 c/mm", "30 c/mm", "Vertical", "Horizontal"};
+        for (int r = 0; r < 4; ++r)
+            on.DrawText(labels[r], wxPoint(55, r * lh));
+    });
+    canvas.DrawBlock([&](PlotCanvas& on) {
+        const int lh = row_height(on);
+        on.DrawText(doc.GetDisplayName(), wxPoint(x, 0));
+        on.DrawText(PlotText(FormatC("vert: %d, hor: %d", static_cast<int>(doc.GetFieldCurve10H().m_points.size()),
+                                     static_cast<int>(doc.GetFieldCurve10V().m_points.size()))) +
                         ChannelName(CImageDocument::m_channel->m_channel),
                     wxPoint(x, lh));
-    canvas.DrawText(PlotText(FormatC("gamma = %.3g", CCalculationsSettingsValues::DefaultGamma)), wxPoint(x, 2 * lh));
-    canvas.DrawText(PlotText(FormatC("sensor width: %.3g mm", doc.GetSensorWidth())), wxPoint(x, 3 * lh));
+        on.DrawText(PlotText(FormatC("gamma = %.3g", CCalculationsSettingsValues::DefaultGamma)), wxPoint(x, 2 * lh));
+        on.DrawText(PlotText(FormatC("sensor width: %.3g mm", doc.GetSensorWidth())), wxPoint(x, 3 * lh));
+    });
 }

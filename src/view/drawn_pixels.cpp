@@ -55,3 +55,28 @@ bool ViewDrawnPixels(wxDC& dc, const wxRect& rect, PixelSource& pixels)
 #endif
     return true;
 }
+
+bool DrawOnPixels(wxDC& dc, const std::function<void(const PixelWords&)>& draw)
+{
+    // Only where a logical unit is a pixel of the image and nothing is clipped.
+    double scale_x = 0, scale_y = 0;
+    dc.GetUserScale(&scale_x, &scale_y);
+    // Without a clipping region the box is the whole context.
+    wxRect clip;
+    const bool clipped = dc.GetClippingBox(clip) && !clip.Contains(wxRect(dc.GetSize()));
+    if (scale_x != 1 || scale_y != 1 || dc.GetLogicalOrigin() != wxPoint(0, 0) ||
+        dc.GetDeviceOrigin() != wxPoint(0, 0) || clipped)
+        return false;
+    cairo_surface_t* surface = DrawnSurface(dc);
+    if (surface == nullptr)
+        return false;
+    cairo_surface_flush(surface);
+    PixelWords pixels;
+    pixels.data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    pixels.width = cairo_image_surface_get_width(surface);
+    pixels.height = cairo_image_surface_get_height(surface);
+    pixels.stride = cairo_image_surface_get_stride(surface);
+    draw(pixels);
+    cairo_surface_mark_dirty(surface);
+    return true;
+}

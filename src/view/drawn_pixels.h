@@ -1,6 +1,9 @@
 #pragma once
 
 #include "view/area_average.h"
+#include "view/polyline_raster.h"
+
+#include <functional>
 
 #include <wx/gdicmn.h>
 
@@ -11,3 +14,8 @@ class wxDC;
 // without first being converted as a whole; false for any other context or a rectangle that
 // is not wholly inside its image.
 bool ViewDrawnPixels(wxDC& dc, const wxRect& rect, PixelSource& pixels);
+
+// Lets draw change the pixels of the image dc draws on, in place, and tells the context; false,
+// with nothing drawn, where dc does not draw on an image in memory in a 32-bit format, or where
+// its logical units are not the image's pixels (a scale, an origin, a clipping region).
+bool DrawOnPixels(wxDC& dc, const std::function<void(const PixelWords&)>& draw);

@@ -4,11 +4,13 @@
 #include "engine/color_convert.h"
 #include "platform/c_format.h"
 #include "view/curve_painters.h"
+#include "view/fitted_texts.h"
 #include "view/plot_bar.h"
 #include "view/plot_fonts.h"
 #include "view/plot_palette.h"
 #include "view/plot_primitives.h"
 #include "view/plot_transform.h"
+#include "view/polyline_batch.h"
 #include "view/tick_steps.h"
 
 #include <cmath>
@@ -73,26 +75,26 @@ void DrawESFPlot(const CImageDocument& doc, const std::vector<ROIData>& rois, co
         const wxImage strip = ColourStrip(first_curves);
         if (strip.IsOk())
             canvas.StretchImage(strip, wxRect(rect.x, rect.y, rect.width, h1 / 15));
-    }
-
-    DrawESFAxes(canvas, area, shown, M, m, show_esf, show_lsf, text_pass);
-    if (!text_pass)
-    {
+        DrawESFAxes(canvas, area, shown, M, m, show_esf, show_lsf, false);
         const icolor_convert* const channel = CImageDocument::m_channel;
         const PlotPen other{plot_palette::kOtherCurve, s, PlotPenStyle::Solid};
         const PlotPen current_ca{plot_palette::kOtherCurve, 2 * s, PlotPenStyle::Solid};
         const PlotPen other_ca{plot_palette::kOtherCA, s, s == 1 ? PlotPenStyle::Dot : PlotPenStyle::LongDash};
-        for (unsigned i = 0; i < rois.size(); ++i)
         {
-            if (mean && i == index)
-                continue;
-            if (show_esf)
+            // Curves for every ROI: drawn in one go.
+            CPolylineBatch others(canvas);
+            for (unsigned i = 0; i < rois.size(); ++i)
             {
-                DrawCACurve(rois[i], other_ca, m, M, canvas, area);
-                DrawESFCurve(rois[i], other, channel, m, M, canvas, area);
+                if (mean && i == index)
+                    continue;
+                if (show_esf)
+                {
+                    DrawCACurve(rois[i], other_ca, m, M, others, area);
+                    DrawESFCurve(rois[i], other, channel, m, M, others, area);
+                }
+                if (show_lsf)
+                    DrawLSFCurve(rois[i], other, channel, m, M, others, area);
             }
-            if (show_lsf)
-                DrawLSFCurve(rois[i], other, channel, m, M, canvas, area);
         }
         if (show_esf)
         {
@@ -104,13 +106,13 @@ void DrawESFPlot(const CImageDocument& doc, const std::vector<ROIData>& rois, co
         return;
     }
 
-    DrawInfoBlock(doc, shown, canvas, t.ToPoint(0.01 * N, 0.97 * M));
+    // Each text where the plot puts it, or smaller, or not at all: never over another.
+    CFittedTexts texts(canvas, rect);
+    DrawESFAxes(texts, area, shown, M, m, show_esf, show_lsf, true);
+    DrawProductName(texts, area);
+    texts.DrawBlock([&](PlotCanvas& on) { DrawInfoBlock(doc, shown, on, t.ToPoint(0.01 * N, 0.97 * M)); });
     // The legend stands at the world value 0.85, whatever the top of the scale.
-    const auto legend = [&](PlotCanvas& on, const wxPoint& at) { DrawESFLegend(doc, shown, on, at); };
-    wxPoint anchor = t.ToPoint(0.58 * N, 0.85);
-    anchor.x -= ShiftBeforeProductName(canvas, area, anchor, legend);
-    legend(canvas, anchor);
-    DrawProductName(canvas, area);
+    texts.DrawBlock([&](PlotCanvas& on) { DrawESFLegend(doc, shown, on, t.ToPoint(0.58 * N, 0.85)); });
     DrawPlotFrame(canvas, area);
 }
 
@@ -157,11 +159,12 @@ void DrawESFTicks(PlotCanvas& canvas, const wxRect& area)
     const TickLabelRow row = StartTickLabels(canvas, area, "0");
     const int tw = row.sample_width;
     const int step = ESFTickStep(tw, area.width);
+    std::vector<TickLabel> between;
     for (int v = step - 10; v < 10; v += step)
-        canvas.DrawText(PlotText(FormatC("%d", v)),
-                        wxPoint(static_cast<int>(area.x + (area.width * (v + 10)) / 20.0 - tw / 2), row.top));
-    canvas.DrawText("-10", wxPoint(area.x + 2, row.top));
-    canvas.DrawText("10", wxPoint(area.x + area.width - 1 - 2 * tw, row.top));
+        between.push_back({PlotText(FormatC("%d", v)),
+                           wxPoint(static_cast<int>(area.x + (area.width * (v + 10)) / 20.0 - tw / 2), row.top)});
+    DrawTickLabels(canvas, between, {"-10", wxPoint(area.x + 2, row.top)},
+                   {"10", wxPoint(area.x + area.width - 1 - 2 * tw, row.top)});
 }
 
 int DrawESFLegend(const CImageDocument& doc, const ROIData& shown, PlotCanvas& canvas, const wxPoint& anchor)

@@ -9,6 +9,7 @@
 #include "view/cursor.h"
 #include "view/image_view.h"
 #include "view/image_window_drag.h"
+#include "view/image_window_keys.h"
 #include "view/visible_image_area.h"
 #include "view/zoom_steps.h"
 
@@ -383,22 +384,26 @@ void CImageWindow::OnMouseWheel(wxMouseEvent& event)
 
 void CImageWindow::OnKeyDown(wxKeyEvent& event)
 {
+    const ImageWindowKey action = ImageWindowKeyAction(event.GetKeyCode(), g_cursor_mode == kCursorVideoPosition);
+    if (action == ImageWindowKey::PassOn)
+    {
+        event.Skip();
+        return;
+    }
     CImageDocument* doc = EditableDocument();
     if (!doc)
         return;
-    switch (event.GetKeyCode())
+    switch (action)
     {
-    case WXK_TAB:
+    case ImageWindowKey::NextROI:
         doc->NavigateNext();
         break;
-    case WXK_BACK:
+    case ImageWindowKey::DeleteROI:
         doc->SubmitDelCurrent();
         break;
-    case WXK_RIGHT:
-    case WXK_LEFT:
-        if (g_cursor_mode != kCursorVideoPosition)
-            break;
-        if (event.GetKeyCode() == WXK_RIGHT)
+    case ImageWindowKey::NextFrame:
+    case ImageWindowKey::PreviousFrame:
+        if (action == ImageWindowKey::NextFrame)
             doc->NextFrame();
         else
             doc->PrevFrame();

@@ -16,7 +16,8 @@ class wxTimerEvent;
 // (image_window_drag.h); the left button draws a new ROI or selects one by a click, a click
 // beside all ROIs deletes them, the right button pans, the wheel zooms, a drag outside the
 // window scrolls it; Tab makes the next ROI current, Backspace deletes the current one, and in
-// video-position mode the arrows step through the frames. It draws the ROI outlines with
+// video-position mode the arrows step through the frames; the keys it does not use go on to
+// the menus (image_window_keys.h). It draws the ROI outlines with
 // their edge segments, the current ROI's highlight, the selection being dragged and the video
 // position bar; the main frame's timer, lent to the active image window, moves their dashes.
 class CImageWindow : public CScrolledImageWindow

@@ -9,7 +9,23 @@ class wxAuiManager;
 class wxColour;
 
 // The frame of every document view: a tab of the main frame's client area, with a close box.
-using CDocChildFrame = wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>;
+class CDocChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame>
+{
+public:
+    // Made here rather than by the base's constructor, so that what the toolkit calls while
+    // making it already reaches this class.
+    CDocChildFrame(wxDocument* doc, wxView* view, wxAuiMDIParentFrame* parent, wxWindowID id, const wxString& title,
+                   const wxPoint& pos, const wxSize& size, long style, const wxString& name)
+    {
+        Create(doc, view, parent, id, title, pos, size, style, name);
+    }
+
+#ifdef __WXGTK__
+    // The tab is a panel of the notebook, not a window of its own: the toolkit's handling of a
+    // top-level window would take its panel for a GTK window, which GTK reports on stderr.
+    void GTKHandleRealized() override { wxNonOwnedWindow::GTKHandleRealized(); }
+#endif
+};
 
 // What the main frame asks of the view in its active child. The image view implements it;
 // a view that does not is no image view to the frame (no title, no timer, no centring).

@@ -129,6 +129,8 @@ void CMeasurementsDlg::Init()
     level_text->SetLabel(CText(FormatC("MTF%d:%.3f c/p (%.1f LPH, %.1f c/mm)", 50, 0.0, 0.0, 0.0)));
     rise_text->SetLabel(CText(FormatC("%d-%d%% rise:%.2f pix (%.1f pmm, %.1f PH)", 0, 100, 0.0, 0.0, 0.0)));
     freq_text->SetLabel(CText(FormatC("MTF%d at %.2f c/p (%.1f c/mm)", 50, 0.5, 0.0)));
+    for (const ReadoutControl& control : kReadouts)
+        m_empty_labels.push_back(FindWindow(ControlId(control))->GetLabel());
 
     SetSizer(sizer);
     // The pane is docked at this size: its minimum.
@@ -137,8 +139,13 @@ void CMeasurementsDlg::Init()
 
 void CMeasurementsDlg::UpdateContent(const CImageDocument* doc)
 {
+    // The texts of a document that has closed would stay, only greyed, until the next one.
     if (!doc)
+    {
+        for (size_t i = 0; i < m_empty_labels.size(); ++i)
+            FindWindow(ControlId(kReadouts[i]))->SetLabel(m_empty_labels[i]);
         return;
+    }
     mp_level_slider->SetValue(LevelSliderPosition(CImageDocument::m_level));
     mp_rise_slider->SetValue(RiseSliderPosition(CImageDocument::m_rise));
     mp_freq_slider->SetValue(FrequencySliderPosition(CImageDocument::m_cpp));

@@ -2,6 +2,8 @@
 
 #include "view/panel.h"
 
+#include <vector>
+
 class wxScrollEvent;
 class wxSlider;
 class wxStaticBoxSizer;
@@ -17,7 +19,8 @@ public:
     // The pane made from its resource panel and laid out, as the main frame docks it.
     static CMeasurementsDlg* Create(wxWindow* parent);
 
-    // Puts the sliders where the stored options are.
+    // Puts the sliders where the stored options are; without a document the read-outs show
+    // what they showed before the first one.
     void UpdateContent(const CImageDocument* doc) override;
 
     // The id of the MTF50P read-out, which the resource panel lacks.
@@ -42,6 +45,8 @@ private:
     wxSlider* mp_level_slider = nullptr;
     wxSlider* mp_rise_slider = nullptr;
     wxSlider* mp_freq_slider = nullptr;
+    // The read-outs' texts as the pane is built, in the order of its read-outs.
+    std::vector<wxString> m_empty_labels;
 
     wxDECLARE_CLASS(CMeasurementsDlg);
     wxDECLARE_EVENT_TABLE();

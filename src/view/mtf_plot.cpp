@@ -6,11 +6,13 @@
 #include "platform/c_format.h"
 #include "settings/calculations_settings_values.h"
 #include "view/curve_painters.h"
+#include "view/fitted_texts.h"
 #include "view/plot_bar.h"
 #include "view/plot_fonts.h"
 #include "view/plot_palette.h"
 #include "view/plot_primitives.h"
 #include "view/plot_transform.h"
+#include "view/polyline_batch.h"
 #include "view/tick_steps.h"
 
 namespace
@@ -42,28 +44,33 @@ void DrawMTFPlot(const CImageDocument& doc, const std::vector<ROIData>& rois, co
     if (t.IsEmpty())
         return;
 
-    DrawMTFAxes(canvas, area, shown, text_pass, P);
     if (!text_pass)
     {
+        DrawMTFAxes(canvas, area, shown, false, P);
         const PlotPen grey{plot_palette::kOtherMTF, s, PlotPenStyle::Solid};
-        for (unsigned i = 0; i < rois.size(); ++i)
-            if (!(mean && i == index))
-                DrawMTFCurve(rois[i], grey, CImageDocument::m_channel, P, canvas, area);
+        {
+            // One curve for every ROI: drawn in one go.
+            CPolylineBatch others(canvas);
+            for (unsigned i = 0; i < rois.size(); ++i)
+                if (!(mean && i == index))
+                    DrawMTFCurve(rois[i], grey, CImageDocument::m_channel, P, others, area);
+        }
         DrawMTFCurves(shown, P, canvas, area);
+        return;
     }
-    else
-    {
-        // The legend starts at the block's left side, one empty line below it.
-        const auto texts = [&](PlotCanvas& on, const wxPoint& at) {
-            const int y = DrawInfoBlock(doc, shown, on, at);
-            DrawMTFLegend(doc, shown, on, wxPoint(at.x, y));
-        };
-        wxPoint anchor = t.ToPoint(0.51 * N, 0.97 * P);
-        anchor.x -= ShiftBeforeProductName(canvas, area, anchor, texts);
-        texts(canvas, anchor);
-        DrawProductName(canvas, area);
-        DrawPlotFrame(canvas, area);
-    }
+
+    // Each text where the plot puts it, or smaller, or not at all: never over another.
+    CFittedTexts texts(canvas, rect);
+    DrawMTFAxes(texts, area, shown, true, P);
+    DrawProductName(texts, area);
+    // The legend starts at the block's left side, one empty line below it; at the block's own
+    // place when the block has no room.
+    const wxPoint anchor = t.ToPoint(0.51 * N, 0.97 * P);
+    int legend_y = anchor.y;
+    if (!texts.DrawBlock([&](PlotCanvas& on) { legend_y = DrawInfoBlock(doc, shown, on, anchor); }))
+        legend_y = anchor.y;
+    texts.DrawBlock([&](PlotCanvas& on) { DrawMTFLegend(doc, shown, on, wxPoint(anchor.x, legend_y)); });
+    DrawPlotFrame(canvas, area);
 }
 
 void DrawMTFAxes(PlotCanvas& canvas, const wxRect& area, const ROIData& shown, bool text_pass, double P)
@@ -114,11 +121,12 @@ void DrawMTFTicks(PlotCanvas& canvas, const wxRect& area)
     const TickLabelRow row = StartTickLabels(canvas, area, "0.2");
     const int tw = row.sample_width;
     const double step = MTFTickStep(tw, area.width);
+    std::vector<TickLabel> between;
     for (double v = step; v < 0.95; v += step)
-        canvas.DrawText(PlotText(FormatC("%.1f", v)),
-                        wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), row.top));
-    canvas.DrawText("0", wxPoint(area.x + 2, row.top));
-    canvas.DrawText("1", wxPoint(area.x + area.width - 1 - tw / 2, row.top));
+        between.push_back(
+            {PlotText(FormatC("%.1f", v)), wxPoint(static_cast<int>(area.x + area.width * v - tw / 2), row.top)});
+    DrawTickLabels(canvas, between, {"0", wxPoint(area.x + 2, row.top)},
+                   {"1", wxPoint(area.x + area.width - 1 - tw / 2, row.top)});
 }
 
 int DrawMTFLegend(const CImageDocument& doc, const ROIData& shown, PlotCanvas& canvas, const wxPoint& anchor)

@@ -31,3 +31,15 @@ void SetupPlotFonts(int scale)
     g_font_detail = {PlotFontPointSize(8, scale, size), false, false};
     g_font_nyquist = {PlotFontPointSize(8, scale, size), false, true};
 }
+
+CSmallerPlotFonts::CSmallerPlotFonts(int font_size) : m_font_size(CPlotBar::font_size)
+{
+    CPlotBar::font_size = font_size;
+    SetupPlotFonts(CPlotBar::draw_scale);
+}
+
+CSmallerPlotFonts::~CSmallerPlotFonts()
+{
+    CPlotBar::font_size = m_font_size;
+    SetupPlotFonts(CPlotBar::draw_scale);
+}

@@ -18,3 +18,17 @@ int PlotFontPointSize(int base, int scale, int font_size);
 
 // Sets CPlotBar::draw_scale to scale and rebuilds the five fonts for it and the stored font size.
 void SetupPlotFonts(int scale);
+
+// The five fonts rebuilt for another font size at the current draw scale while it lives, for a
+// block of text that has no room in the chosen size; the fonts of the chosen size after.
+class CSmallerPlotFonts
+{
+public:
+    explicit CSmallerPlotFonts(int font_size);
+    ~CSmallerPlotFonts();
+    CSmallerPlotFonts(const CSmallerPlotFonts&) = delete;
+    CSmallerPlotFonts& operator=(const CSmallerPlotFonts&) = delete;
+
+private:
+    int m_font_size;
+};

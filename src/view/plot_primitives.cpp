@@ -6,6 +6,7 @@
 #include "view/plot_bar.h"
 #include "view/plot_fonts.h"
 #include "view/plot_palette.h"
+#include "view/text_box_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,16 +60,12 @@ const char* const kSpacedProductName = " Veltrane ";
 
 } // namespace
 
-int ProductNameLeft(PlotCanvas& canvas, const wxRect& rect)
-{
-    canvas.SelectFont(g_font_detail);
-    return rect.x + rect.width - 1 - 3 * CPlotBar::draw_scale - canvas.GetTextExtent(kSpacedProductName).y;
-}
-
 void DrawProductName(PlotCanvas& canvas, const wxRect& rect)
 {
-    const int x = ProductNameLeft(canvas, rect);
-    canvas.DrawRotatedText("Veltrane", wxPoint(x, rect.y + canvas.GetTextExtent(kSpacedProductName).x));
+    canvas.SelectFont(g_font_detail);
+    const wxSize spaced = canvas.GetTextExtent(kSpacedProductName);
+    canvas.DrawRotatedText("Veltrane",
+                           wxPoint(rect.x + rect.width - 1 - 3 * CPlotBar::draw_scale - spaced.y, rect.y + spaced.x));
 }
 
 int DrawInfoBlock(const CImageDocument& doc, const ROIData& roi, PlotCanvas& canvas, const wxPoint& anchor)
@@ -122,6 +119,21 @@ TickLabelRow StartTickLabels(PlotCanvas& canvas, const wxRect& area, const wxStr
     const int width = canvas.GetTextExtent(sample).x;
     canvas.SelectPen({plot_palette::kTickPen, 1, PlotPenStyle::Solid});
     return {width, area.y + area.height - 1 + 5 * CPlotBar::draw_scale};
+}
+
+void DrawTickLabels(PlotCanvas& canvas, const std::vector<TickLabel>& between, const TickLabel& first,
+                    const TickLabel& last)
+{
+    const wxRect first_box = TextBox(canvas, first.text, first.at);
+    const wxRect last_box = TextBox(canvas, last.text, last.at);
+    for (const TickLabel& label : between)
+    {
+        const wxRect box = TextBox(canvas, label.text, label.at);
+        if (!box.Intersects(first_box) && !box.Intersects(last_box))
+            canvas.DrawText(label.text, label.at);
+    }
+    canvas.DrawText(first.text, first.at);
+    canvas.DrawText(last.text, last.at);
 }
 
 const char* ChannelName(int channel)

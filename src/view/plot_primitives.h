@@ -3,7 +3,6 @@
 #include "view/plot_bar.h"
 #include "view/plot_canvas.h"
 #include "view/plot_transform.h"
-#include "view/text_box_canvas.h"
 
 #include <string>
 #include <vector>
@@ -20,17 +19,6 @@ void DrawPlotGrid(PlotCanvas& canvas, const PlotTransform& t, double x_step, dou
 void DrawPlotFrame(PlotCanvas& canvas, const wxRect& rect);
 // The product name turned upwards inside the right edge of rect, near its top.
 void DrawProductName(PlotCanvas& canvas, const wxRect& rect);
-// The left side of the product name's column in rect.
-int ProductNameLeft(PlotCanvas& canvas, const wxRect& rect);
-// How far the block of text that draw(canvas, anchor) draws must move left to end before the
-// product name's column (with a gap of 3 s); 0 when it fits. The plots' own positions are kept
-// unless a large font would push their texts past the right edge.
-template <class Draw>
-int ShiftBeforeProductName(PlotCanvas& canvas, const wxRect& rect, const wxPoint& anchor, Draw draw)
-{
-    const int right_limit = ProductNameLeft(canvas, rect) - 3 * CPlotBar::draw_scale;
-    return LeftShiftToFit(canvas, anchor, rect.x, right_limit, draw);
-}
 // The document's name, the ROI's size, position and edge figures and the settings, from the
 // anchor down; returns the y just below the block (one empty line further).
 int DrawInfoBlock(const CImageDocument& doc, const ROIData& roi, PlotCanvas& canvas, const wxPoint& anchor);
@@ -48,6 +36,18 @@ struct TickLabelRow
     int top;
 };
 TickLabelRow StartTickLabels(PlotCanvas& canvas, const wxRect& area, const wxString& sample);
+
+// A label of a row of ticks: its text and its top-left corner.
+struct TickLabel
+{
+    wxString text;
+    wxPoint at;
+};
+
+// The labels between the ends of a row, then its two end labels, in the font selected. A label
+// between that would meet an end label is left out: the ends name the range.
+void DrawTickLabels(PlotCanvas& canvas, const std::vector<TickLabel>& between, const TickLabel& first,
+                    const TickLabel& last);
 
 // A text the C way (FormatC) as the toolkit's string.
 inline wxString PlotText(const std::string& utf8)

@@ -16,11 +16,21 @@
 namespace
 {
 
+// The bitmap of the line pass: the last one is kept for the next render of the same size, as a
+// pane paints again and again at its size and a new bitmap costs as much as drawing on it.
+wxBitmap& LinePassBitmap(const wxSize& size)
+{
+    static wxBitmap bitmap;
+    if (!bitmap.IsOk() || bitmap.GetSize() != size)
+        bitmap = wxBitmap(size);
+    return bitmap;
+}
+
 // The line pass at `scale` times the size on white, averaged down onto (0, 0, size) of target.
 void DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, int scale, wxDC& target)
 {
     const wxSize large = size * scale;
-    wxBitmap bitmap(large);
+    wxBitmap& bitmap = LinePassBitmap(large);
     if (!bitmap.IsOk())
     {
         target.SetBrush(*wxWHITE_BRUSH);
@@ -29,8 +39,9 @@ void DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, int s
         return;
     }
     wxMemoryDC dc(bitmap);
-    // Aliased from the start: a smoothed outline would leave the new bitmap's corners grey.
-    CDCPlotCanvas canvas(dc, true);
+    // Aliased from the start: a smoothed outline would leave the new bitmap's corners grey. At
+    // scale 1 every pixel shows, the toolkit's own dotted lines too: it draws every line itself.
+    CDCPlotCanvas canvas(dc, true, scale > 1);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(*wxWHITE_PEN);
     dc.DrawRectangle(wxPoint(0, 0), large);

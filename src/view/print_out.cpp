@@ -5,7 +5,9 @@
 #include "table/maker_web_site.h"
 #include "view/dc_plot_canvas.h"
 #include "view/esf_plot.h"
+#include "view/fitted_texts.h"
 #include "view/mtf_plot.h"
+#include "view/plot_bar.h"
 #include "view/plot_fonts.h"
 #include "view/report_layout.h"
 
@@ -55,9 +57,17 @@ bool CPrintOut::OnPrintPage(int)
 
     SetupPlotFonts(2);
     CDCPlotCanvas canvas(*dc, false);
-    canvas.SelectFont(g_font_caption);
-    canvas.DrawText(mp_doc->GetExifText(), bands.texts);
-    canvas.DrawText(mp_doc->GetROIPositionText() + "\n" + mp_doc->GetEdgeInfoText(), bands.edge_texts);
+    // Beside the images and above the plots, never past the margin: in a smaller font where the
+    // caption font has no room, or left out. The ROI's lines go first, the camera data after.
+    CFittedTexts beside(canvas, bands.text_room);
+    const auto caption_text = [](const wxString& text, const wxPoint& at) {
+        return [text, at](PlotCanvas& on) {
+            on.SelectFont(g_font_caption);
+            on.DrawText(text, at);
+        };
+    };
+    beside.DrawBlock(caption_text(mp_doc->GetROIPositionText() + "\n" + mp_doc->GetEdgeInfoText(), bands.edge_texts));
+    beside.DrawBlock(caption_text(mp_doc->GetExifText(), bands.texts));
 
     if (has_rois)
         DrawPlots(*dc, bands.mtf_plot, bands.esf_plot);
@@ -109,13 +119,21 @@ void CPrintOut::DrawPlots(wxDC& dc, const wxRect& mtf_plot, const wxRect& esf_pl
     const ROIData* mean = CImageDocument::m_use_mean_data ? &mp_doc->GetCurrentROI() : nullptr;
     const unsigned index = static_cast<unsigned>(mp_doc->GetCurrentROIIndex());
     CDCPlotCanvas canvas(dc, false);
-    // Both passes straight on the page, at the scale SetupPlotFonts was given.
+    // Both passes straight on the page, at the scale SetupPlotFonts was given. A curve that ends
+    // at a plot's side stops within the width of the frame there, short of the margin.
+    const int s = CPlotBar::draw_scale;
     for (bool text_pass : {false, true})
+    {
+        const wxDCClipper clip(dc, wxRect(mtf_plot).Inflate(s / 2));
         DrawMTFPlot(*mp_doc, rois, mean, index, canvas, mtf_plot, text_pass, mp_doc->GetMaxMTFPeak());
+    }
     // Whichever curve kinds the ESF pane shows; the plot itself is always printed.
     for (bool text_pass : {false, true})
+    {
+        const wxDCClipper clip(dc, wxRect(esf_plot).Inflate(s / 2));
         DrawESFPlot(*mp_doc, rois, mean, index, canvas, esf_plot, text_pass, mp_doc->GetMinESF(),
                     mp_doc->GetMaxESF());
+    }
 }
 
 wxString ReportFooter(const wxDateTime& when, bool one_line)

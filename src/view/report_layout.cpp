@@ -58,6 +58,7 @@ ReportBands ReportBandsOf(const wxRect& area, const wxSize& image_size, int roi_
     const double half = static_cast<int>(area.height - 1.2 * ih) * 0.5;
     const int plot_height = static_cast<int>(half);
     const int esf_top = static_cast<int>(plots_top + half);
+    bands.text_room = wxRect(text_x, y0, std::max(0, area.GetRight() + 1 - text_x), plots_top - y0);
     bands.mtf_plot = wxRect(x0, plots_top, area.width, plot_height);
     bands.esf_plot = wxRect(x0, esf_top, area.width, plot_height);
     bands.rule_y = static_cast<int>(esf_top + half);

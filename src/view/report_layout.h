@@ -44,6 +44,7 @@ struct ReportBands
 {
     wxPoint texts;        // the EXIF summary, right of the ROI image
     wxPoint edge_texts;   // the ROI's position and edge lines, two lines above the image's bottom
+    wxRect text_room;     // where those texts may go: right of the ROI image, above the plots
     wxRect mtf_plot;      // the lower part of the area, halved: MTF above, ESF and LSF below
     wxRect esf_plot;
     int rule_y = 0;       // the grey rule under the plots; the footer 5 units below it

@@ -11,6 +11,13 @@
 
 wxIMPLEMENT_CLASS(CROIPanel, CPanel);
 
+namespace
+{
+
+const char kEmptyCaption[] = "ROI"; // the caption the pane is docked with
+
+} // namespace
+
 wxBEGIN_EVENT_TABLE(CROIPanel, CPanel)
     EVT_SIZE(CROIPanel::OnSizeLayOut)
     EVT_PAINT(CROIPanel::OnPaint)
@@ -23,6 +30,7 @@ CROIPanel* CROIPanel::Create(wxWindow* parent)
     panel->SetBackgroundStyle(wxBG_STYLE_PAINT);
     wxXmlResource::Get()->LoadPanel(panel, parent, "DLG_DIALOG_ROI_PANEL");
     panel->mp_edge_text = XRCCTRL(*panel, "IDC_STATIC_EDGE_ACCURACY", wxStaticText);
+    panel->m_empty_text = panel->mp_edge_text->GetLabel();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     panel->mp_image_area = sizer->AddStretchSpacer(1);
     sizer->Add(panel->mp_edge_text, 0, wxEXPAND | wxALL, 4);
@@ -40,17 +48,11 @@ wxRect CROIPanel::GetImageArea() const
 
 void CROIPanel::UpdateContent(const CImageDocument* doc)
 {
-    // Without a document the text and caption keep their last values; the image area is
-    // emptied by the next paint.
-    if (!doc)
-    {
-        Refresh();
-        return;
-    }
     m_cash_ROI_image.Clear();
     Refresh();
-    mp_edge_text->SetLabelText(doc->GetEdgeInfoText());
-    SetPaneCaption(*this, doc->GetROIPositionText());
+    // The texts of a document that has closed would stay until the next one.
+    mp_edge_text->SetLabelText(doc ? doc->GetEdgeInfoText() : m_empty_text);
+    SetPaneCaption(*this, doc ? doc->GetROIPositionText() : wxString(kEmptyCaption));
 }
 
 void CROIPanel::OnPaint(wxPaintEvent& /*event*/)

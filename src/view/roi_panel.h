@@ -7,7 +7,8 @@ class wxSizerItem;
 class wxStaticText;
 
 // The "ROI" pane: the current ROI's sub-image fitted into the pane and framed, the edge's
-// quality line under it and the ROI's position as the pane's caption.
+// quality line under it and the ROI's position as the pane's caption. Without an image
+// document it is as it was built: no picture, the resource's text and the caption "ROI".
 class CROIPanel : public CPanel
 {
 public:
@@ -29,6 +30,7 @@ private:
 
     wxSizerItem* mp_image_area = nullptr;
     wxStaticText* mp_edge_text = nullptr;
+    wxString m_empty_text; // the edge text as the pane is built, shown while no document is
     // Dropped at every content update: another ROI is another sub-image.
     CScaledImageCache m_cash_ROI_image;
     wxRect m_drawn_rect;

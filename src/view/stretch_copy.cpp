@@ -8,10 +8,33 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace
 {
+
+// The image written straight into the pixels that dst draws on, at rect: no bitmap made of it
+// and copied. False, with nothing written, where dst has no such pixels or rect is not inside.
+bool CopyOntoDrawnPixels(wxDC& dst, const wxImage& image, const wxRect& rect)
+{
+    bool copied = false;
+    DrawOnPixels(dst, [&](const PixelWords& pixels) {
+        if (!wxRect(0, 0, pixels.width, pixels.height).Contains(rect))
+            return;
+        const unsigned char* in = image.GetData();
+        for (int y = 0; y < rect.height; ++y)
+        {
+            uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(pixels.data) +
+                                                        (rect.y + y) * pixels.stride) +
+                            rect.x;
+            for (int x = 0; x < rect.width; ++x, in += 3)
+                out[x] = 0xff000000u | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
+        }
+        copied = true;
+    });
+    return copied;
+}
 
 bool AreaAverageCopy(wxDC& dst, wxDC& src, const wxRect& dst_rect, const wxRect& src_rect)
 {
@@ -37,6 +60,8 @@ bool AreaAverageCopy(wxDC& dst, wxDC& src, const wxRect& dst_rect, const wxRect&
     }
     wxImage averaged_image(width, height, false);
     AreaAverage(pixels, averaged_image);
+    if (width == dst_rect.width && height == dst_rect.height && CopyOntoDrawnPixels(dst, averaged_image, dst_rect))
+        return true;
     wxBitmap averaged(averaged_image);
     wxMemoryDC averaged_dc;
     averaged_dc.SelectObjectAsSource(averaged);

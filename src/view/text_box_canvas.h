@@ -2,15 +2,15 @@
 
 #include "view/plot_canvas.h"
 
-// Draws nothing: notes the box that the texts drawn on it would cover, measured with another
+// Draws nothing: notes the boxes that the texts drawn on it would cover, measured with another
 // canvas, so that a block of text can be placed before it is drawn.
 class CTextBoxCanvas : public PlotCanvas
 {
 public:
     explicit CTextBoxCanvas(PlotCanvas& measure) : m_measure(measure) {}
 
-    // The texts' box; an empty rectangle when no text was drawn.
-    const wxRect& GetBox() const { return m_box; }
+    // The box of each text, in the order drawn.
+    const std::vector<wxRect>& GetBoxes() const { return m_boxes; }
 
     void SelectPen(const PlotPen&) override {}
     void SelectFont(const PlotFont& font) override { m_measure.SelectFont(font); }
@@ -24,23 +24,11 @@ public:
     void StretchImage(const wxImage&, const wxRect&) override {}
 
 private:
-    void Add(const wxRect& box);
-
     PlotCanvas& m_measure;
-    wxRect m_box;
+    std::vector<wxRect> m_boxes;
 };
 
-// How far a block of text drawn by draw(canvas, anchor) must move left so that it ends left
-// of right_limit, without starting left of left_limit; 0 when it fits.
-template <class Draw>
-int LeftShiftToFit(PlotCanvas& canvas, const wxPoint& anchor, int left_limit, int right_limit, Draw draw)
-{
-    CTextBoxCanvas box(canvas);
-    draw(box, anchor);
-    const wxRect& texts = box.GetBox();
-    if (texts.IsEmpty() || texts.GetRight() <= right_limit)
-        return 0;
-    const int room = texts.x - left_limit;
-    const int needed = texts.GetRight() - right_limit;
-    return room <= 0 ? 0 : (needed < room ? needed : room);
-}
+// The box a text covers at `at`, measured by the canvas in its selected font: level, its top-left
+// corner at `at`; turned, reading upwards from `at`.
+wxRect TextBox(PlotCanvas& canvas, const wxString& text, const wxPoint& at);
+wxRect RotatedTextBox(PlotCanvas& canvas, const wxString& text, const wxPoint& at);

@@ -1,5 +1,5 @@
 // The menus' commands as data: their shortcut keys, where a key press goes, and the update
-// rules as a table of states.
+// rules as a table of states. The menu bar itself is checked in the running main window.
 #include "app/command_rules.h"
 #include "app/keyboard_routing.h"
 #include "resources/command_ids.h"
@@ -7,61 +7,52 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <set>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace
 {
 
-std::set<int> MenuIds()
+struct KeyCase
 {
-    std::set<int> ids;
-    for (const MenuLayout& menu : MenuBarLayout())
-        for (const MenuEntry& entry : menu.entries)
-        {
-            ids.insert(entry.id);
-            ids.insert(entry.submenu.begin(), entry.submenu.end());
-        }
-    ids.erase(wxID_SEPARATOR);
-    ids.erase(wxID_ANY);
-    return ids;
-}
+    KeyPress key;
+    int command; // 0: no command
+};
+
+// The shortcut keys the menu texts name ("&Open...\tCtrl-X" and the others), with their commands.
+const KeyCase kMenuKeys[] = {
+    {{'X', wxMOD_CONTROL}, wxID_OPEN},
+    {{'S', wxMOD_CONTROL}, wxID_SAVE},
+    {{'S', wxMOD_CONTROL | wxMOD_SHIFT}, wxID_SAVEAS},
+    {{'X', wxMOD_ALT}, wxID_EXIT},
+    {{'Z', wxMOD_CONTROL}, wxID_UNDO},
+    {{'Y', wxMOD_CONTROL}, wxID_REDO},
+    {{WXK_RIGHT, wxMOD_NONE}, ID_NEXT_ROI},
+    {{WXK_LEFT, wxMOD_NONE}, ID_PREVIOUS_ROI},
+    {{WXK_BACK, wxMOD_NONE}, ID_DELETE_ROI},
+    {{WXK_INSERT, wxMOD_NONE}, ID_TABLE_ADD},
+    {{WXK_INSERT, wxMOD_CONTROL}, ID_TABLE_ADD_ALL},
+    {{WXK_DELETE, wxMOD_NONE}, ID_TABLE_REMOVE_SELECTED},
+    {{WXK_DELETE, wxMOD_CONTROL}, ID_TABLE_REMOVE_ALL},
+    {{WXK_F1, wxMOD_NONE}, wxID_ABOUT},
+};
 
 } // namespace
-
-TEST(MenuCommands, EveryShortcutParsesAndRunsItsCommand)
-{
-    const std::vector<MenuShortcut> shortcuts = MenuShortcuts();
-    for (const MenuCommand& command : MenuCommands())
-    {
-        if (!std::strchr(command.label, '\t'))
-            continue;
-        std::unique_ptr<wxAcceleratorEntry> key(wxAcceleratorEntry::Create(command.label));
-        ASSERT_TRUE(key) << command.label;
-        EXPECT_EQ(ShortcutCommand(shortcuts, {key->GetKeyCode(), key->GetFlags()}), command.id) << command.label;
-    }
-}
 
 TEST(MenuCommands, ShortcutsAreTheKeysTheMenusName)
 {
     const std::vector<MenuShortcut> shortcuts = MenuShortcuts();
-    const struct
-    {
-        KeyPress key;
-        int command;
-    } cases[] = {
-        {{'X', wxMOD_CONTROL}, wxID_OPEN},
-        {{'S', wxMOD_CONTROL}, wxID_SAVE},
-        {{'S', wxMOD_CONTROL | wxMOD_SHIFT}, wxID_SAVEAS},
-        {{'X', wxMOD_ALT}, wxID_EXIT},
-        {{WXK_F1, wxMOD_NONE}, wxID_ABOUT},
-        {{WXK_RIGHT, wxMOD_NONE}, ID_NEXT_ROI},
-        {{WXK_LEFT, wxMOD_NONE}, ID_PREVIOUS_ROI},
-        {{WXK_BACK, wxMOD_NONE}, ID_DELETE_ROI},
-        {{WXK_INSERT, wxMOD_NONE}, ID_TABLE_ADD},
-        {{WXK_INSERT, wxMOD_CONTROL}, ID_TABLE_ADD_ALL},
-        {{WXK_DELETE, wxMOD_NONE}, ID_TABLE_REMOVE_SELECTED},
-        {{WXK_DELETE, wxMOD_CONTROL}, ID_TABLE_REMOVE_ALL},
+    for (const KeyCase& c : kMenuKeys)
+        EXPECT_EQ(ShortcutCommand(shortcuts, c.key), c.command) << c.key.keycode << " with " << c.key.modifiers;
+    // And no other key is a shortcut.
+    for (const MenuShortcut& shortcut : shortcuts)
+        EXPECT_TRUE(std::any_of(std::begin(kMenuKeys), std::end(kMenuKeys), [&shortcut](const KeyCase& c) {
+            return c.command == shortcut.id && c.key.keycode == shortcut.key.GetKeyCode() &&
+                   c.key.modifiers == shortcut.key.GetFlags();
+        })) << shortcut.id << ": " << shortcut.key.ToString();
+
+    const KeyCase others[] = {
         // The keypad's keys with Num Lock off are the same keys.
         {{WXK_NUMPAD_DELETE, wxMOD_NONE}, ID_TABLE_REMOVE_SELECTED},
         {{WXK_NUMPAD_INSERT, wxMOD_CONTROL}, ID_TABLE_ADD_ALL},
@@ -73,7 +64,7 @@ TEST(MenuCommands, ShortcutsAreTheKeysTheMenusName)
         {{'X', wxMOD_CONTROL | wxMOD_ALT}, 0},
         {{WXK_TAB, wxMOD_NONE}, 0},
     };
-    for (const auto& c : cases)
+    for (const KeyCase& c : others)
         EXPECT_EQ(ShortcutCommand(shortcuts, c.key), c.command) << c.key.keycode << " with " << c.key.modifiers;
 }
 
@@ -121,14 +112,6 @@ TEST(MenuCommands, TextFieldsAndTheGridKeepTheirKeys)
     for (const auto& c : cases)
         EXPECT_EQ(FocusKeepsKey(c.focus, c.key), c.kept)
             << static_cast<int>(c.focus) << ": " << c.key.keycode << " with " << c.key.modifiers;
-}
-
-TEST(MenuCommands, TheMenuBarHoldsEveryCommandOnce)
-{
-    std::set<int> commands;
-    for (const MenuCommand& command : MenuCommands())
-        EXPECT_TRUE(commands.insert(command.id).second) << command.label;
-    EXPECT_EQ(MenuIds(), commands);
 }
 
 TEST(CommandRules, FollowTheDocumentAndTheTable)

@@ -3,11 +3,15 @@
 #include "dialogs/file_dialog.h"
 #include "document/image_document.h"
 #include "support/document/edge_document.h"
+#include "support/square_chart.h"
 #include "workspace_fixture.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
+#include <cmath>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,16 @@ protected:
         return SaveTestImage(testsupport::MakeSlantedEdge(spec), m_folder, name);
     }
 
+    // A 480 x 400 chart holding the one square, blurred by 1 pixel, written as the named file.
+    wxString SquareChart(const testsupport::TiltedSquare& square, const std::string& name) const
+    {
+        testsupport::ChartLayout layout;
+        layout.width = 480;
+        layout.height = 400;
+        layout.squares = {square};
+        return SaveTestImage(testsupport::MakeSquareChart(layout), m_folder, name);
+    }
+
     // Opens the edge image with its four ROIs as the only, and so current, document.
     CImageDocument* OpenMeasuredSource(const wxString& path)
     {
@@ -42,6 +56,24 @@ std::string ApplyFailure(const wxRect& r)
     // Left, top, right and bottom pixels: right = left + width - 1, bottom = top + height - 1.
     return "Couldn't apply ROI(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " +
            std::to_string(r.x + r.width - 1) + ", " + std::to_string(r.y + r.height - 1) + "), ignore warnings?";
+}
+
+bool IsUpright(testsupport::SquareSide side)
+{
+    return side == testsupport::SquareSide::Left || side == testsupport::SquareSide::Right;
+}
+
+// The side of the square whose edge runs through the middle of the rectangle, within 3 pixels.
+std::optional<testsupport::SquareSide> SideUnder(const testsupport::TiltedSquare& square, const wxRect& r)
+{
+    using testsupport::SquareSide;
+    const double x = r.x + (r.width - 1) / 2.0, y = r.y + (r.height - 1) / 2.0;
+    if (std::fabs(testsupport::SquareDepth(square, x, y)) > 3.0)
+        return std::nullopt;
+    for (SquareSide side : {SquareSide::Left, SquareSide::Right, SquareSide::Top, SquareSide::Bottom})
+        if (std::fabs(testsupport::SideDepth(square, side, x, y)) <= 3.0)
+            return side;
+    return std::nullopt;
 }
 
 wxArrayString Paths(std::initializer_list<wxString> paths)
@@ -180,9 +212,44 @@ TEST_F(OpenFiles, WithoutAnOpenImageTheSameROIsOpenPlainly)
     EXPECT_EQ(OpenImages(), (std::vector<OpenImage>{{Utf8(a), {}}}));
 }
 
-TEST_F(OpenFiles, AutomaticDetectionRunsOnEachImage)
+// Two charts, each one dark square turned by 5 degrees, in other places: every ROI found on
+// an image holds one side of that image's square, whose line and 5 degree tilt the measurement
+// finds, and each side is found.
+TEST_F(OpenFiles, AutomaticDetectionFindsTheEdgesOfEachImage)
 {
-    m_manager.OpenPaths(Paths({EdgeImage("a.png")}), OpenKind::AutoDetect);
+    const testsupport::TiltedSquare squares[] = {{240, 200, 200, 5.0}, {300, 220, 160, 5.0}};
+    wxArrayString paths;
+    for (const testsupport::TiltedSquare& square : squares)
+        paths.Add(SquareChart(square, "chart" + std::to_string(paths.size()) + ".png"));
+    m_manager.OpenPaths(paths, OpenKind::AutoDetect);
+
+    const wxDocVector documents = m_manager.GetDocumentsVector();
+    ASSERT_EQ(documents.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const auto& doc = dynamic_cast<const CImageDocument&>(*documents[i]);
+        EXPECT_EQ(doc.GetFilename(), paths[i]);
+        std::set<testsupport::SquareSide> found;
+        for (const ROIData& roi : doc.GetROIArray())
+        {
+            const std::optional<testsupport::SquareSide> side = SideUnder(squares[i], roi.m_rect);
+            const std::string where = "chart " + std::to_string(i) + ", ROI at " + std::to_string(roi.m_rect.x) +
+                                      ", " + std::to_string(roi.m_rect.y);
+            ASSERT_TRUE(side) << where << ": on no side";
+            ASSERT_TRUE(roi.mp_edge) << where;
+            const EdgeGlobalData& edge = *roi.mp_edge;
+            EXPECT_EQ(edge.m_vertical_edge, IsUpright(*side)) << where;
+            // The fitted edge is the side's line, turned as the square is.
+            const auto off_side = [&](const double (&point)[2]) {
+                return testsupport::SideDepth(squares[i], *side, point[0], point[1]);
+            };
+            EXPECT_NEAR(off_side(edge.m_edge_start), 0.0, 0.1) << where;
+            EXPECT_NEAR(off_side(edge.m_edge_end), 0.0, 0.1) << where;
+            EXPECT_NEAR(edge.m_angle, 5.0, 0.05) << where;
+            found.insert(*side);
+        }
+        EXPECT_EQ(found.size(), 4u) << "chart " << i;
+    }
     // The detection shows its progress on the status line.
     EXPECT_FALSE(m_host.progress.empty());
 }

@@ -2,15 +2,20 @@
 // selector's items.
 #include "app/tool_fields.h"
 
+#include "app/settings_store.h"
 #include "engine/color_convert.h"
+#include "platform/settings_file.h"
 #include "resources/command_ids.h"
+#include "settings/calculations_settings_values.h"
 #include "support/comma_locale.h"
+#include "support/scoped_config_home.h"
+#include "support/scoped_value.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-TEST(ToolFields, GammaIsACNumberFromATenthToSix)
+TEST(ToolFields, GammaIsACNumberInTheRangeTheSettingsKeep)
 {
     const struct
     {
@@ -18,8 +23,10 @@ TEST(ToolFields, GammaIsACNumberFromATenthToSix)
         std::optional<double> gamma;
     } cases[] = {
         {"2.2", 2.2},
-        {"0.1", 0.1}, // both ends of the range are inside it
+        {"0.15", 0.15}, // both ends of the range are inside it
         {"6", 6.0},
+        {"0.12", std::nullopt}, // the calculation settings dialog and a restart refuse it too
+        {"0.1", std::nullopt},
         {"1e0", 1.0},   // the field takes e, E, + and - for exponents
         {" 1.8 ", 1.8}, // blanks around the number are no part of it
         {"0.05", std::nullopt},
@@ -33,7 +40,41 @@ TEST(ToolFields, GammaIsACNumberFromATenthToSix)
     for (const auto& c : cases)
         EXPECT_EQ(ReadGamma(c.text), c.gamma) << '"' << c.text << '"';
 
-    EXPECT_EQ(GammaRejectedText("6.5"), "Value \"6.5\" is not valid. Please enter a number between 0.1 and 6.");
+    EXPECT_EQ(GammaRejectedText("6.5"), "Value \"6.5\" is not valid. Please enter a number between 0.15 and 6.");
+}
+
+// What the field takes, the settings dialog takes and a restart keeps.
+TEST(ToolFields, AGammaTheFieldTakesSurvivesARestart)
+{
+    testsupport::ScopedConfigHome home;
+    testsupport::ScopedValue<double> gamma(CCalculationsSettingsValues::DefaultGamma, 1.0);
+    for (const char* text : {"0.15", "6", "2.2"})
+    {
+        const std::optional<double> typed = ReadGamma(text);
+        ASSERT_TRUE(typed) << text;
+        EXPECT_TRUE(CCalculationsSettingsValues::IsUsableGamma(*typed)) << text;
+        StoreGamma(*typed);
+        SaveSettings();
+        CCalculationsSettingsValues::DefaultGamma = 1.0;
+        LoadSettings();
+        EXPECT_DOUBLE_EQ(CCalculationsSettingsValues::DefaultGamma, *typed) << text;
+    }
+}
+
+TEST(ToolFields, AStoredGammaShowsInTheSettingsTexts)
+{
+    testsupport::ScopedValue<double> gamma(CCalculationsSettingsValues::DefaultGamma, 1.0);
+    CCalculationsSettingsValues::UpdateSettingsTexts();
+    ASSERT_TRUE(CCalculationsSettingsValues::settings_summary.EndsWith("; gamma:1"));
+    StoreGamma(2.2);
+    EXPECT_DOUBLE_EQ(CCalculationsSettingsValues::DefaultGamma, 2.2);
+    // "%.2g" in the one-line summary, "%.2f" in the block of the tool tip.
+    EXPECT_TRUE(CCalculationsSettingsValues::settings_summary.EndsWith("; gamma:2.2"))
+        << CCalculationsSettingsValues::settings_summary;
+    EXPECT_TRUE(CCalculationsSettingsValues::settings_block.EndsWith("Gamma: 2.20"))
+        << CCalculationsSettingsValues::settings_block;
+    CCalculationsSettingsValues::DefaultGamma = 1.0;
+    CCalculationsSettingsValues::UpdateSettingsTexts();
 }
 
 TEST(ToolFields, GammaIsReadAndShownTheCWayInAnyLocale)
@@ -51,7 +92,7 @@ TEST(ToolFields, GammaShowsThreeSignificantDigits)
     EXPECT_EQ(GammaFieldText(2.2), "2.2");
     EXPECT_EQ(GammaFieldText(1.23456), "1.23");
     EXPECT_EQ(GammaFieldText(6.0), "6");
-    EXPECT_EQ(GammaFieldText(0.1), "0.1");
+    EXPECT_EQ(GammaFieldText(0.15), "0.15");
 }
 
 TEST(ToolFields, FrameIndexLiesInsideTheVideo)
@@ -70,7 +111,9 @@ TEST(ToolFields, FrameIndexLiesInsideTheVideo)
         EXPECT_EQ(ReadFrameIndex(c.text, 20), c.index) << '"' << c.text << '"';
     EXPECT_EQ(ReadFrameIndex("0", 0), std::nullopt); // a video without frames takes none
 
-    EXPECT_EQ(FrameRejectedText("250", 250), "Value \"250\" is not valid. Please enter a number between 0 and 250");
+    // The message names the last frame that is taken.
+    EXPECT_EQ(FrameRejectedText("250", 250), "Value \"250\" is not valid. Please enter a number between 0 and 249");
+    EXPECT_EQ(FrameRejectedText("50", 50), "Value \"50\" is not valid. Please enter a number between 0 and 49");
     // Frame 125 of 250 starts half-way through the video.
     EXPECT_DOUBLE_EQ(FrameProgress(125, 250), 0.5);
     EXPECT_DOUBLE_EQ(FrameProgress(0, 20), 0.0);

@@ -2,12 +2,25 @@
 #include "view/cursor_masks.h"
 
 #include "resources/embedded_resources.h"
+#include "support/gui/gui_events.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
+
+#include <cstdint>
+#include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace
 {
+
+using testsupport::PumpEvents;
+using testsupport::WaitUntil;
 
 wxImage Grey(unsigned char red, unsigned char green = 0, unsigned char blue = 0)
 {
@@ -116,16 +129,122 @@ protected:
     }
 };
 
-TEST_F(ProcessCursors, AreValidWithTheirHotSpots)
+// The pointer's cursor as the X server shows it, read back with the XFixes extension: the
+// cursor the server really uses, not what the toolkit was given.
+struct ShownCursor
 {
-    EXPECT_TRUE(g_cursor_cross.IsOk());
-    EXPECT_TRUE(g_cursor_cross_add.IsOk());
-    EXPECT_TRUE(g_cursor_hand.IsOk());
-    EXPECT_TRUE(g_cursor_hand_active.IsOk());
-    EXPECT_EQ(g_cursor_cross.GetHotSpot(), wxPoint(7, 8));
-    EXPECT_EQ(g_cursor_cross_add.GetHotSpot(), wxPoint(7, 8));
-    EXPECT_EQ(g_cursor_hand.GetHotSpot(), wxPoint(10, 10));
-    EXPECT_EQ(g_cursor_hand_active.GetHotSpot(), wxPoint(10, 10));
+    int width = 0;
+    int height = 0;
+    wxPoint hot_spot;
+    unsigned long serial = 0;
+    std::vector<uint32_t> argb; // rows top to bottom, alpha in the top byte
+};
+
+ShownCursor CursorOnScreen()
+{
+    Display* display = wxGetX11Display();
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    ShownCursor shown;
+    if (!image)
+        return shown;
+    shown.width = image->width;
+    shown.height = image->height;
+    shown.hot_spot = wxPoint(image->xhot, image->yhot);
+    shown.serial = image->cursor_serial;
+    // The library hands each 32-bit pixel over in an unsigned long.
+    shown.argb.assign(image->pixels, image->pixels + image->width * image->height);
+    XFree(image);
+    return shown;
+}
+
+// Whether the pixel's red value makes it an inverting pixel of the picture (101 to 200).
+bool Inverting(const wxImage& picture, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < kCursorSize && y < kCursorSize && picture.GetRed(x, y) > 100 &&
+           picture.GetRed(x, y) <= 200;
+}
+
+bool NextToInverting(const wxImage& picture, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (Inverting(picture, x + dx, y + dy))
+                return true;
+    return false;
+}
+
+// The shown cursor is the picture pixel for pixel by its red values: above 200 white, 50 and
+// below black, 51 to 100 transparent. The X server cannot invert the screen, so inverting
+// pixels and their outline are only required to be opaque and transparent pixels beside them
+// are not checked.
+testing::AssertionResult ShowsThePicture(const ShownCursor& shown, const wxImage& picture)
+{
+    if (shown.width != kCursorSize || shown.height != kCursorSize)
+        return testing::AssertionFailure() << "a cursor of " << shown.width << " x " << shown.height << " pixels";
+    for (int y = 0; y < kCursorSize; ++y)
+        for (int x = 0; x < kCursorSize; ++x)
+        {
+            const uint32_t pixel = shown.argb[y * kCursorSize + x];
+            const int red = picture.GetRed(x, y);
+            uint32_t expected = 0;
+            if (Inverting(picture, x, y))
+            {
+                if ((pixel >> 24) == 0xff)
+                    continue;
+                return testing::AssertionFailure() << "the inverting pixel (" << x << ", " << y << ") is not opaque";
+            }
+            if (red > 200)
+                expected = 0xffffffff;
+            else if (red <= 50)
+                expected = 0xff000000;
+            else if (NextToInverting(picture, x, y))
+                continue;
+            if (pixel != expected)
+                return testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << std::hex << pixel
+                                                   << ", not " << expected;
+        }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(ProcessCursors, TheXServerShowsEachPictureWithItsHotSpot)
+{
+    int event_base = 0, error_base = 0;
+    ASSERT_TRUE(XFixesQueryExtension(wxGetX11Display(), &event_base, &error_base));
+
+    // A window under the pointer, which shows the cursor set on it.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "cursors", wxPoint(100, 100), wxSize(200, 200));
+    auto* area = new wxWindow(frame, wxID_ANY);
+    frame->Show();
+    EXPECT_TRUE(WaitUntil([area] { return area->IsShownOnScreen(); }));
+    wxUIActionSimulator().MouseMove(area->ClientToScreen(wxPoint(60, 60)));
+
+    const struct
+    {
+        const CCursor& cursor;
+        const char* picture;
+        wxPoint hot_spot;
+    } cases[] = {
+        {g_cursor_cross, "cursor_cross.bmp", {7, 8}},
+        {g_cursor_cross_add, "cursor_cross_add.bmp", {7, 8}},
+        {g_cursor_hand, "cursor_hand.bmp", {10, 10}},
+        {g_cursor_hand_active, "cursor_hand_active.bmp", {10, 10}},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_TRUE(c.cursor.IsOk()) << c.picture;
+        const unsigned long before = CursorOnScreen().serial;
+        area->SetCursor(c.cursor);
+        const bool shown_now = WaitUntil([before] { return CursorOnScreen().serial != before; });
+        EXPECT_TRUE(shown_now) << c.picture << " never reached the screen";
+        if (!shown_now)
+            continue;
+        const ShownCursor shown = CursorOnScreen();
+        EXPECT_EQ(shown.hot_spot, c.hot_spot)
+            << c.picture << " shows its hot spot at " << shown.hot_spot.x << ", " << shown.hot_spot.y;
+        EXPECT_TRUE(ShowsThePicture(shown, LoadResourceImage(c.picture))) << c.picture;
+    }
+    frame->Destroy();
+    PumpEvents();
 }
 
 } // namespace

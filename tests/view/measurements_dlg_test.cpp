@@ -116,6 +116,34 @@ TEST_F(MeasurementsPane, WithoutADocumentTheInitialLabelsStayAndAllIsDisabled)
     EXPECT_FALSE(Slider("IDC_CPERP_SLIDER").IsEnabled());
 }
 
+// A closed document's figures do not stay behind when no document is left.
+TEST_F(MeasurementsPane, WhenTheLastDocumentGoesTheInitialLabelsComeBack)
+{
+    const std::vector<wxWindow*> readouts = {&Text("IDC_CA_STATIC"),        &Text("IDC_STATIC_MTF50"),
+                                             &MTF50PText(),                 &Text("IDC_STATIC_1090RISE"),
+                                             &Text("IDC_MTF_LEVEL_STATIC"), &Text("IDC_RISE_STATIC"),
+                                             &Text("IDC_CPERP_STATIC")};
+    std::vector<wxString> initial;
+    for (const wxWindow* readout : readouts)
+        initial.push_back(readout->GetLabel());
+
+    EdgeDocument edge;
+    ASSERT_TRUE(edge.doc->SubmitAdd(EdgeROI(0)));
+    m_main.active_doc = edge.doc.get();
+    PumpEvents();
+    UpdateUI();
+    ASSERT_EQ(Text("IDC_STATIC_MTF50").GetLabel(), edge.doc->GetMTFText(edge.doc->GetCurrentCurves()));
+
+    m_main.active_doc = nullptr;
+    PumpEvents();
+    UpdateUI();
+    for (size_t i = 0; i < readouts.size(); ++i)
+    {
+        EXPECT_EQ(readouts[i]->GetLabel(), initial[i]) << i;
+        EXPECT_FALSE(readouts[i]->IsEnabled()) << i;
+    }
+}
+
 TEST_F(MeasurementsPane, DocumentWithoutROIsEmptiesAndDisablesTheReadouts)
 {
     EdgeDocument edge;

@@ -177,21 +177,26 @@ TEST_F(MTFPlot, LabelsTitlesNameAndFrame)
                                     {{0, 571}, {0, 0}}}));
 }
 
-TEST_F(MTFPlot, TextsTooWideMoveLeftOfTheProductName)
+TEST_F(MTFPlot, ABlockWithoutRoomKeepsItsPlaceInASmallerFont)
 {
     // An area 700 wide: the block starts at round(0.51 x 400 x 1.75) = 357; the name's column
-    // at 700 - 1 - 3 - 12 = 684, so texts must end by 684 - 3 = 681. The legend's widest line
-    // (40 x 6 = 240) fits; a title line of 63 characters (378 pixels, the last one at 734)
-    // moves the block and the legend left by 734 - 681 = 53.
+    // at 700 - 1 - 3 - 12 = 684. A title line of 63 characters in the 10-point caption font (6
+    // pixels each, 378) would reach 735, over the name and past the edge: the block stays at 357
+    // in the "Small" fonts (the caption 8 points, 5 pixels a character: 315, to 672). The legend
+    // below it has room in the chosen size.
+    const std::string name = "charts/a-chart-whose-name-is-long-enough-to-move-it.png [1 ROI]";
     doc->m_file_name = "charts/a-chart-whose-name-is-long-enough-to-move-it.png";
     DrawPlotPass(*doc, CPlotBar::kMTF, canvas, wxRect(0, 0, 700, 600), true);
-    EXPECT_EQ(canvas.FindText("charts/a-chart-whose-name-is-long-enough-to-move-it.png [1 ROI]").points[0].x, 304);
-    EXPECT_EQ(canvas.FindText("MTF Horizontal (R channel)").points[0].x, 304);
+    EXPECT_EQ(canvas.FindText(name).points[0].x, 357);
+    EXPECT_EQ(canvas.FindText(name).font.point_size, 8);
+    EXPECT_EQ(canvas.FindText("MTF Horizontal (R channel)").points[0].x, 357);
+    EXPECT_EQ(canvas.FindText("MTF Horizontal (R channel)").font.point_size, 10);
 
     RecordingCanvas fitting;
     doc->m_file_name = "chart.png";
     DrawPlotPass(*doc, CPlotBar::kMTF, fitting, wxRect(0, 0, 700, 600), true);
     EXPECT_EQ(fitting.FindText("chart.png [1 ROI]").points[0].x, 357);
+    EXPECT_EQ(fitting.FindText("chart.png [1 ROI]").font.point_size, 10);
 }
 
 TEST_F(MTFPlot, NothingWithoutROIs)

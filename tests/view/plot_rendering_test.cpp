@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 namespace
@@ -313,16 +314,16 @@ TEST_F(PlotRendering, StoredSettingsOutsideTheirRangeCountAsTheNearestEnd)
     }
 }
 
-// Every text of a plot's text pass, measured by the toolkit, inside the 950 x 500 image.
-testing::AssertionResult TextsInside(const CImageDocument& doc, int kind)
+// Each text of a plot's text pass on a pane of that size, with its box as the toolkit measures it.
+std::vector<std::pair<std::string, wxRect>> DrawnTextBoxes(const CImageDocument& doc, int kind, const wxSize& size)
 {
-    wxBitmap bitmap(kWidth, kHeight);
+    wxBitmap bitmap(size);
     wxMemoryDC dc(bitmap);
     CDCPlotCanvas measure(dc, false);
     RecordingCanvas canvas(&measure);
     SetupPlotFonts(1);
-    DrawPlotPass(doc, kind, canvas, wxRect(0, 0, kWidth, kHeight), true);
-    const wxRect image(0, 0, kWidth, kHeight);
+    DrawPlotPass(doc, kind, canvas, wxRect(size), true);
+    std::vector<std::pair<std::string, wxRect>> boxes;
     for (const DrawnItem& item : canvas.items)
     {
         if (item.kind != DrawnItem::Text && item.kind != DrawnItem::RotatedText)
@@ -330,12 +331,22 @@ testing::AssertionResult TextsInside(const CImageDocument& doc, int kind)
         measure.SelectFont(item.font);
         const wxSize extent = measure.GetTextExtent(wxString::FromUTF8(item.text));
         const wxPoint at = item.points[0];
-        const wxRect box = item.kind == DrawnItem::Text ? wxRect(at, extent)
-                                                          : wxRect(at.x, at.y - extent.x, extent.y, extent.x);
-        if (!image.Contains(box))
-            return testing::AssertionFailure() << "\"" << item.text << "\" covers (" << box.x << ", " << box.y << ", "
-                                               << box.width << ", " << box.height << ")";
+        if (extent.x > 0)
+            boxes.emplace_back(item.text, item.kind == DrawnItem::Text
+                                              ? wxRect(at, extent)
+                                              : wxRect(at.x, at.y - extent.x, extent.y, extent.x));
     }
+    return boxes;
+}
+
+// Every text of a plot's text pass, measured by the toolkit, inside the 950 x 500 image.
+testing::AssertionResult TextsInside(const CImageDocument& doc, int kind)
+{
+    const wxRect image(0, 0, kWidth, kHeight);
+    for (const auto& [text, box] : DrawnTextBoxes(doc, kind, image.GetSize()))
+        if (!image.Contains(box))
+            return testing::AssertionFailure() << "\"" << text << "\" covers (" << box.x << ", " << box.y << ", "
+                                               << box.width << ", " << box.height << ")";
     return testing::AssertionSuccess();
 }
 
@@ -365,6 +376,37 @@ TEST_F(PlotRendering, EveryScaleAndFontSizeRendersWithoutClippedText)
             }
         }
     }
+}
+
+TEST_F(PlotRendering, NoTwoTextsMeetAndNoneLeavesThePlot)
+{
+    // The panes' first size, a tall one, the image files' and some others, with every font size:
+    // a text that has no room where the plot puts it is drawn smaller or left out, never over
+    // another or past the edge.
+    const auto realistic = PlotDocument({PlotROI(false, 0.2), PlotROI(true, 0.45, 0.8), PlotROI(false, 0.7, 0.6)});
+    realistic->m_file_name = "DSC_0042-chart-at-f8.jpg";
+    const ScopedValue<int> rise(CImageDocument::m_rise, 20);
+    const ScopedValue<bool> lsf(CPlotBar::show_lsf, true);
+    for (const CImageDocument* plotted : {doc.get(), realistic.get()})
+        for (const wxSize& size : {wxSize(245, 200), wxSize(330, 420), wxSize(950, 500), wxSize(180, 150),
+                                   wxSize(600, 300), wxSize(1400, 260)})
+            for (int font_size = 0; font_size < 4; ++font_size)
+                for (int kind : {CPlotBar::kMTF, CPlotBar::kESF, CPlotBar::kDistance})
+                {
+                    const ScopedValue<int> font(CPlotBar::font_size, font_size);
+                    const auto boxes = DrawnTextBoxes(*plotted, kind, size);
+                    std::ostringstream where;
+                    where << "kind " << kind << ", " << size.x << " x " << size.y << ", font size " << font_size
+                          << ", " << plotted->GetROINumber() << " ROIs: ";
+                    for (size_t i = 0; i < boxes.size(); ++i)
+                    {
+                        EXPECT_TRUE(wxRect(size).Contains(boxes[i].second))
+                            << where.str() << "\"" << boxes[i].first << "\" leaves the plot";
+                        for (size_t j = i + 1; j < boxes.size(); ++j)
+                            EXPECT_FALSE(boxes[i].second.Intersects(boxes[j].second))
+                                << where.str() << "\"" << boxes[i].first << "\" meets \"" << boxes[j].first << "\"";
+                    }
+                }
 }
 
 // Passes when both images have one size and at most one pixel in a thousand differs by more than

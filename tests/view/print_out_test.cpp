@@ -203,6 +203,46 @@ TEST_F(PrintOutTest, WithoutROIsThePageHoldsTheImageTextsAndRuleOnly)
             ASSERT_TRUE(PixelIs(page, x, y, kWhite)) << "footer text beyond the area";
 }
 
+// Ink outside the area of the page: to its left, right or above it, or below it past the lines
+// of the footer, which stand under the rule at the area's foot. The plots' frames lie on the
+// area's sides, their lines 2 wide at the report's scale and smoothed: 2 units either side of
+// the area's edges count as inside.
+int InkOutsideTheMargins(const wxImage& page)
+{
+    const wxRect lines = wxRect(kArea).Inflate(2);
+    const int footer_end = kArea.GetBottom() + 100;
+    int ink = 0;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x)
+        {
+            const bool inside = lines.Contains(x, y) ||
+                                (y > kArea.GetBottom() && y < footer_end && x >= kArea.x && x <= kArea.GetRight());
+            if (!inside && !Is(page, x, y, kWhite))
+                ++ink;
+        }
+    return ink;
+}
+
+TEST_F(PrintOutTest, EverythingStaysInsideTheMargins)
+{
+    // A measured edge's line beside the ROI image ("5.00 deg, u/o(0/0)%, cut 0%, SD 0.05 pix")
+    // and a long file name, on a landscape, a portrait and a panorama image, in every font size.
+    for (const wxSize& image_size : {kImage, wxSize(300, 600), wxSize(1200, 200)})
+        for (int font_size = 0; font_size < 4; ++font_size)
+        {
+            const testsupport::ScopedValue<int> font(CPlotBar::font_size, font_size);
+            auto doc = GreyDocument();
+            doc->SetImage(std::make_unique<wxImage>(image_size));
+            doc->m_file_name = "DSC_0042-a-chart-photographed-at-f8-with-the-long-lens.jpg";
+            AddROIAt(*doc, wxPoint(100, 100));
+            ASSERT_FALSE(doc->GetEdgeInfoText().empty());
+            const std::string name =
+                "report_margins_" + std::to_string(image_size.x) + "x" + std::to_string(image_size.y) + "_font" +
+                std::to_string(font_size);
+            EXPECT_EQ(InkOutsideTheMargins(PrintPage(doc.get(), name)), 0) << name;
+        }
+}
+
 TEST_F(PrintOutTest, AnEmptyROIImageDrawsNothing)
 {
     auto doc = GreyDocument();

@@ -39,6 +39,8 @@ protected:
 
 TEST_F(ROIPanel, FollowsTheActiveDocumentAcrossTwoDocuments)
 {
+    const wxString empty_caption = Caption();
+    const wxString empty_text = EdgeText();
     EdgeDocument first;
     EdgeDocument second;
     ASSERT_TRUE(first.doc->SubmitAdd(EdgeROI(0)));
@@ -56,11 +58,13 @@ TEST_F(ROIPanel, FollowsTheActiveDocumentAcrossTwoDocuments)
     EXPECT_EQ(Caption(), second.doc->GetROIPositionText());
     EXPECT_EQ(EdgeText(), second.doc->GetEdgeInfoText());
 
-    // Without a document the texts stay; the image goes.
+    // Without a document the pane is as it was before the first one: a closed document's
+    // texts and picture do not stay behind.
     m_main.active_doc = nullptr;
     PumpEvents();
-    EXPECT_EQ(Caption(), second.doc->GetROIPositionText());
-    EXPECT_EQ(EdgeText(), second.doc->GetEdgeInfoText());
+    EXPECT_EQ(Caption(), empty_caption);
+    EXPECT_EQ(Caption(), "ROI");
+    EXPECT_EQ(EdgeText(), empty_text);
     ASSERT_TRUE(testsupport::RepaintAndWait(*mp_panel));
     EXPECT_TRUE(mp_panel->GetDrawnRect().IsEmpty());
 }

@@ -4,6 +4,7 @@
 #include "main_frame_fixture.h"
 #include "support/gui/dialog_answers.h"
 #include "support/gui/gui_events.h"
+#include "support/gui/real_input.h"
 #include "support/gui/window_capture.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,31 @@ TEST(AboutDialog, OKOrTheCloseBoxEndsIt)
     ASSERT_TRUE(by_close.Create(nullptr));
     testsupport::RunModal(by_close, [&by_close] { by_close.Close(); });
     EXPECT_FALSE(by_close.IsModal());
+}
+
+// The link comes before the button: were it to keep the focus, Enter would open the web site.
+TEST(AboutDialog, EnterOrEscapeClosesItAndNeitherFollowsTheLink)
+{
+    for (int key : {WXK_RETURN, WXK_ESCAPE})
+    {
+        CAboutDialog dialog;
+        ASSERT_TRUE(dialog.Create(nullptr));
+        const wxWindow* ok = dialog.FindWindow(wxID_OK);
+        EXPECT_EQ(dialog.GetDefaultItem(), ok);
+        int links_followed = 0;
+        // Handled here, a followed link opens no browser.
+        dialog.Bind(wxEVT_HYPERLINK, [&links_followed](wxHyperlinkEvent&) { ++links_followed; });
+        const wxWindow* focus = nullptr;
+        const int code = testsupport::RunModal(dialog, [&dialog, &focus, key] {
+            testsupport::WaitUntil([&dialog] { return dialog.IsActive() && wxWindow::FindFocus() != nullptr; });
+            focus = wxWindow::FindFocus();
+            testsupport::PressKey(key);
+            testsupport::WaitUntil([&dialog] { return !dialog.IsModal(); }, 2000);
+        });
+        EXPECT_EQ(focus, ok) << key;
+        EXPECT_EQ(code, wxID_OK) << key; // the box has no Cancel: Escape stands for OK
+        EXPECT_EQ(links_followed, 0) << key;
+    }
 }
 
 TEST(AboutDialog, ItsPictureAndTextsShow)

@@ -2,12 +2,15 @@
 // keys, undone and redone, panning, the wheel's zoom, the title, and what the navigator uses.
 #include "app/main_frame.h"
 #include "document/image_document.h"
+#include "document/video_document.h"
 #include "expect_message.h"
 #include "image_view_fixture.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
 #include "support/gui/image_compare.h"
+#include "support/gui/real_input.h"
 #include "support/gui/window_capture.h"
+#include "support/test_clips.h"
 #include "view/image_view.h"
 #include "view/image_window.h"
 #include "view/image_window_drag.h"
@@ -17,8 +20,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -201,6 +207,117 @@ TEST_F(ImageViewTest, TabMakesTheNextROICurrentAndBackspaceDeletesItUndoably)
     // The arrows step through the frames of a video, and only in video-position mode.
     Key(WXK_RIGHT);
     EXPECT_EQ(Document().GetROINumber(), 2);
+}
+
+// Real pointer input through the X server. The status line follows the pointer over the
+// image: field 1 the image pixel under it, field 3 that pixel's colour; only while a rectangle
+// is dragged, field 2 its width and height (the pressed and the pointed pixel and one more
+// column and row).
+TEST_F(ImageViewTest, TheStatusLineShowsThePixelUnderThePointerAndTheSizeOfTheDraggedRectangle)
+{
+    wxStatusBar& status = *mp_frame->GetStatusBar();
+    const auto field = [&status](int i) { return status.GetStatusText(i).ToStdString(); };
+    const auto shows = [&field](int i, const std::string& text) -> testing::AssertionResult {
+        if (testsupport::WaitUntil([&] { return field(i) == text; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "field " << i << " shows \"" << field(i) << "\"";
+    };
+    wxUIActionSimulator pointer;
+    const auto point_at = [&](const wxPoint& pixel) {
+        pointer.MouseMove(Window().ClientToScreen(ClientPoint(pixel)));
+    };
+
+    point_at({20, 30}); // the dark side, level 40, far from the edge
+    EXPECT_TRUE(shows(1, "20, 30"));
+    EXPECT_EQ(field(3).rfind("40, 40, 40 (", 0), 0u) << field(3);
+    point_at({150, 200}); // the light side
+    EXPECT_TRUE(shows(1, "150, 200"));
+    EXPECT_EQ(field(3).rfind("200, 200, 200 (", 0), 0u) << field(3);
+    EXPECT_EQ(field(2), "");
+
+    point_at({70, 60});
+    EXPECT_TRUE(shows(1, "70, 60"));
+    pointer.MouseDown();
+    point_at({99, 89});
+    EXPECT_TRUE(shows(2, "31, 31")); // 99 - 70 + 2
+    EXPECT_EQ(field(1), "99, 89");
+    point_at({128, 118});
+    EXPECT_TRUE(shows(2, "60, 60"));
+    EXPECT_EQ(field(1), "128, 118");
+    pointer.MouseUp();
+    EXPECT_TRUE(testsupport::WaitUntil([this] { return Document().GetROINumber() == 1; }));
+    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+}
+
+// Real key presses. Navigating to another ROI, either way, is no new image: the zoom stays,
+// even one that the wheel would not reach (the navigator's slider sets any step).
+TEST_F(ImageViewTest, TheArrowKeysChangeTheCurrentROIAndKeepTheZoom)
+{
+    for (int k : {0, 1, 2})
+        ASSERT_TRUE(Document().SubmitAdd(EdgeROI(k)));
+    ImageView().SetZoom(0);
+    PumpEvents();
+    ASSERT_EQ(Window().m_scale, 0.01);
+    ASSERT_TRUE(testsupport::FocusWindow(Window()));
+    const struct
+    {
+        int key;
+        int current; // the ROI made current
+    } presses[] = {{WXK_LEFT, 1}, {WXK_LEFT, 0}, {WXK_RIGHT, 1}, {WXK_LEFT, 0}};
+    for (const auto& press : presses)
+    {
+        testsupport::PressKey(press.key);
+        testsupport::WaitUntil([] { return false; }, 100);
+        EXPECT_EQ(Document().GetCurrentROIIndex(), press.current) << press.key;
+        EXPECT_EQ(Window().m_scale, 0.01) << press.key;
+        EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png [3 ROI] (200x240) : 1%") << press.key;
+    }
+}
+
+// Alt held as the user holds it, Right and Left pressed as real keys: each steps one frame of
+// the video, with a ROI on it or without.
+TEST_F(ImageViewTest, WithAltHeldTheArrowsStepThroughAVideosFrames)
+{
+    if (!TestClips::HaveFfmpeg())
+        GTEST_SKIP() << "ffmpeg is needed to make the clip";
+    TestClips clips;
+    // The edge image as the ten frames of a clip, so that a ROI measures on every frame.
+    const std::vector<testsupport::RGBImage> frames(10, testsupport::MakeSlantedEdge(EdgeImageSpec()));
+    const std::string clip = clips.Encode("edge.avi", frames, "-c:v mpeg4 -g 5 -q:v 2");
+    ASSERT_FALSE(clip.empty());
+    auto* video = dynamic_cast<CVideoDocument*>(Open(wxString::FromUTF8(clip)));
+    ASSERT_NE(video, nullptr);
+    auto& window = *dynamic_cast<CImageView&>(*video->GetFirstView()).mp_window;
+    for (bool with_roi : {false, true})
+    {
+        SCOPED_TRACE(with_roi ? "with a ROI" : "without ROIs");
+        if (with_roi)
+        {
+            ASSERT_TRUE(video->SubmitAdd(EdgeROI(0)));
+        }
+        ASSERT_TRUE(testsupport::FocusWindow(window));
+        const int first = video->GetFrameIndex();
+        wxUIActionSimulator keys;
+        keys.KeyDown(WXK_ALT);
+        // The window takes the video-position mode from the keys held, in idle time.
+        EXPECT_TRUE(testsupport::WaitUntil([] { return g_cursor_mode == kCursorVideoPosition; }));
+        const struct
+        {
+            int key;
+            int step;
+        } presses[] = {{WXK_RIGHT, 1}, {WXK_RIGHT, 2}, {WXK_LEFT, 1}, {WXK_RIGHT, 2}, {WXK_LEFT, 1}};
+        for (const auto& press : presses)
+        {
+            // Alt stays down: the simulator would release the modifiers it is given.
+            keys.KeyDown(press.key);
+            keys.KeyUp(press.key);
+            EXPECT_TRUE(testsupport::WaitUntil([&] { return video->GetFrameIndex() == first + press.step; }, 2000))
+                << press.key << ": frame " << video->GetFrameIndex() << ", expected " << first + press.step;
+        }
+        keys.KeyUp(WXK_ALT);
+        EXPECT_TRUE(testsupport::WaitUntil([] { return g_cursor_mode == kCursorNormal; }));
+        EXPECT_EQ(video->GetROINumber(), with_roi ? 1 : 0);
+    }
 }
 
 // At 5 the image is 1000 x 1200 pixels in the window; the pointer moves 30 left and 20 up.

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
+#include <wx/menu.h>
 #include <wx/textctrl.h>
 
 #include <memory>
@@ -90,6 +91,46 @@ TEST_F(KeyboardTest, ShortcutsActFromTheImageWindowAndGoNoFurther)
     // Undo takes back the ROI added with the document.
     Press('Z', wxMOD_CONTROL);
     EXPECT_EQ(document->GetROINumber(), 0);
+}
+
+// While the image window has the focus, as from anywhere, a menu opens with the mnemonic of
+// its title and the first one with F10.
+TEST_F(KeyboardTest, TheMenusOpenFromTheImageWindowByTheirMnemonicsAndF10)
+{
+    wxMenu* opened = nullptr;
+    bool closed = false;
+    mp_frame->Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent& event) {
+        event.Skip();
+        if (!opened)
+            opened = event.GetMenu();
+    });
+    mp_frame->Bind(wxEVT_MENU_CLOSE, [&closed](wxMenuEvent& event) {
+        event.Skip();
+        closed = true;
+    });
+    const wxMenuBar& bar = *mp_frame->GetMenuBar();
+    const struct
+    {
+        int key;
+        int modifiers;
+        wxMenu* menu;
+    } presses[] = {
+        {'f', wxMOD_ALT, bar.GetMenu(bar.FindMenu("File"))},
+        {'v', wxMOD_ALT, bar.GetMenu(bar.FindMenu("View"))},
+        {WXK_F10, wxMOD_NONE, bar.GetMenu(0)},
+    };
+    for (const auto& press : presses)
+    {
+        SCOPED_TRACE(press.key);
+        ASSERT_TRUE(FocusWindow(Canvas()));
+        opened = nullptr;
+        closed = false;
+        PressKey(press.key, press.modifiers);
+        EXPECT_TRUE(WaitUntil([&opened] { return opened != nullptr; }, 2000));
+        EXPECT_EQ(opened, press.menu);
+        PressKey(WXK_ESCAPE);
+        EXPECT_TRUE(WaitUntil([&closed] { return closed; }, 2000));
+    }
 }
 
 TEST_F(KeyboardTest, AShortcutWhoseCommandIsDisabledDoesNothing)

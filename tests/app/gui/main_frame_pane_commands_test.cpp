@@ -4,11 +4,13 @@
 #include "pane_test_helpers.h"
 #include "resources/command_ids.h"
 #include "support/gui/gui_events.h"
+#include "support/gui/window_capture.h"
 #include "support/scoped_value.h"
 #include "view/panel.h"
 #include "view/plot_bar.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/dockart.h>
 
 #include <map>
 
@@ -152,6 +154,91 @@ TEST_F(PaneCommandsTest, TheESFAndLSFSwitchesMoveWithTheirPane)
         }
         EXPECT_EQ(ESFStateNow(*mp_frame), step.after) << "after step " << (&step - steps);
     }
+}
+
+namespace
+{
+
+// How many pixels of the window, as the screen shows it now, are not white.
+int InkedPixels(wxWindow& window)
+{
+    const wxImage shown = testsupport::CaptureClientAreaAsShown(window);
+    int inked = 0;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            inked += shown.GetRed(x, y) < 200 || shown.GetGreen(x, y) < 200 || shown.GetBlue(x, y) < 200;
+    return inked;
+}
+
+} // namespace
+
+// A bottom pane maximised from its caption takes the room of the images and of every other
+// pane; restored, the panes are back in their places with the curves the user had chosen.
+TEST_F(PaneCommandsTest, MaximisingAndRestoringAPaneKeepsTheLayoutAndTheCurves)
+{
+    ShowWholeLayout();
+    OpenImage("edge.png", {0, 1});
+    RunCommand(ID_SHOW_LSF);
+    ASSERT_EQ(ESFStateNow(*mp_frame), (ESFState{true, true, true}));
+    const std::map<std::string, PanePlace> before = Places(*mp_frame);
+    wxWindow& table = *Pane(*mp_frame, "TablePanel").window;
+    const wxRect table_before = table.GetRect();
+    const wxRect images = Pane(*mp_frame, "mdiclient").window->GetRect();
+    const wxRect plot = Pane(*mp_frame, "PlotPanelMTF").window->GetRect();
+
+    ClickMaximizeButton(*mp_frame, "TablePanel");
+    ASSERT_TRUE(WaitUntil([this] { return Pane(*mp_frame, "TablePanel").IsMaximized(); }));
+    PumpEvents();
+    // The pane with its caption above it and its border around.
+    wxAuiDockArt& art = *mp_frame->GetPaneManager().GetArtProvider();
+    wxRect room = table.GetRect();
+    room.y -= art.GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    room.height += art.GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    room.Inflate(art.GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE));
+    EXPECT_TRUE(room.Contains(images)) << "the images' room is the table's";
+    EXPECT_TRUE(room.Contains(plot)) << "and so is the other panes'";
+    for (const char* name : {"mdiclient", "Navigator", "ROI", "PlotPanelMTF", "PlotPanelESF"})
+        EXPECT_FALSE(Pane(*mp_frame, name).window->IsShown()) << name;
+    // Hidden under the maximised pane, the ESF and LSF pane keeps its curves.
+    EXPECT_EQ(ESFStateNow(*mp_frame), (ESFState{true, true, false}));
+
+    ClickMaximizeButton(*mp_frame, "TablePanel"); // now the restore button
+    ASSERT_TRUE(WaitUntil([this] { return !Pane(*mp_frame, "TablePanel").IsMaximized(); }));
+    PumpEvents();
+    EXPECT_EQ(Places(*mp_frame), before);
+    EXPECT_EQ(table.GetRect(), table_before);
+    EXPECT_EQ(ESFStateNow(*mp_frame), (ESFState{true, true, true}));
+    // Every plot shows its curves without waiting for the document to change.
+    for (const char* name : {"PlotPanelMTF", "PlotPanelESF", "PlotPanelMTFByDist"})
+    {
+        wxWindow& window = *Pane(*mp_frame, name).window;
+        EXPECT_TRUE(WaitUntil([&window] { return InkedPixels(window) > 500; }, 2000)) << name;
+    }
+}
+
+// A maximised pane is a passing state: closing it, resetting the layout or closing the window
+// returns to the layout under it.
+TEST_F(PaneCommandsTest, AMaximisedPaneGoesBackToItsPlaceWhenClosedOrWhenTheWindowCloses)
+{
+    ShowWholeLayout();
+    const std::map<std::string, PanePlace> before = Places(*mp_frame);
+    ClickCloseButton(*mp_frame, "PlotPanelESF");
+    ASSERT_TRUE(WaitUntil([this] { return !Pane(*mp_frame, "PlotPanelESF").IsShown(); }));
+    const std::map<std::string, PanePlace> closed = Places(*mp_frame);
+    RunCommand(ID_RESET_LAYOUT);
+
+    ClickMaximizeButton(*mp_frame, "PlotPanelESF");
+    ASSERT_TRUE(WaitUntil([this] { return Pane(*mp_frame, "PlotPanelESF").IsMaximized(); }));
+    ClickCloseButton(*mp_frame, "PlotPanelESF");
+    ASSERT_TRUE(WaitUntil([this] { return !Pane(*mp_frame, "PlotPanelESF").IsShown(); }));
+    EXPECT_EQ(Places(*mp_frame), closed) << "as if closed in its place";
+    RunCommand(ID_RESET_LAYOUT);
+
+    ClickMaximizeButton(*mp_frame, "PlotPanelMTF");
+    ASSERT_TRUE(WaitUntil([this] { return Pane(*mp_frame, "PlotPanelMTF").IsMaximized(); }));
+    CloseWindow();
+    OpenWindow(); // with the stored layout
+    EXPECT_EQ(Places(*mp_frame), before);
 }
 
 TEST_F(PaneCommandsTest, DisplayOptionChoicesRedrawEveryPlot)

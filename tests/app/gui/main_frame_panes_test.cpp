@@ -31,39 +31,6 @@ namespace
 using testsupport::PumpEvents;
 using testsupport::WaitUntil;
 
-// Where a pane is and whether it shows.
-struct PanePlace
-{
-    int direction, layer, row, position;
-    bool shown, floating;
-
-    bool operator==(const PanePlace& other) const
-    {
-        return direction == other.direction && layer == other.layer && row == other.row &&
-               position == other.position && shown == other.shown && floating == other.floating;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const PanePlace& place)
-{
-    return out << "dir " << place.direction << " layer " << place.layer << " row " << place.row << " pos "
-               << place.position << (place.shown ? " shown" : " hidden") << (place.floating ? " floating" : "");
-}
-
-PanePlace PlaceOf(const wxAuiPaneInfo& pane)
-{
-    return {pane.dock_direction, pane.dock_layer, pane.dock_row, pane.dock_pos, pane.IsShown(), pane.IsFloating()};
-}
-
-std::map<std::string, PanePlace> Places(CMainFrame& frame)
-{
-    std::map<std::string, PanePlace> places;
-    const wxAuiPaneInfoArray& panes = frame.GetPaneManager().GetAllPanes();
-    for (size_t i = 0; i < panes.GetCount(); ++i)
-        places[panes[i].name.utf8_string()] = PlaceOf(panes[i]);
-    return places;
-}
-
 void ExpectRearranged(CMainFrame& frame)
 {
     EXPECT_EQ(Pane(frame, "PlotPanelMTF").dock_direction, wxAUI_DOCK_RIGHT);
@@ -296,6 +263,11 @@ TEST_F(PanesTest, ClosingTheFrameTakesOnlyItsOwnPlotsOffTheRedrawList)
     auto* other = new wxFrame(nullptr, wxID_ANY, "Other");
     {
         PlotRedrawCounter elsewhere(other);
+        // A floating plot is a child of the pane manager's frame, not of the main frame.
+        Pane(*mp_frame, "PlotPanelESF").Float();
+        mp_frame->GetPaneManager().Update();
+        PumpEvents();
+        ASSERT_NE(Pane(*mp_frame, "PlotPanelESF").window->GetParent(), mp_frame);
         CloseWindow();
         EXPECT_EQ(g_refresh_list, std::vector<CPanel*>{&elsewhere});
         // A new frame lists its plots after it.

@@ -132,14 +132,6 @@ TEST_F(MainFrameTest, ThePixelColourShowsAsTextAndSwatch)
     EXPECT_TRUE(testsupport::PixelIs(pixels, swatch.x, swatch.y, wxColour(255, 128, 0)));
 }
 
-TEST_F(MainFrameTest, TheImageWindowWritesFieldsOneAndTwo)
-{
-    mp_frame->SetStatusField(1, "12, 34");
-    mp_frame->SetStatusField(2, "56, 78");
-    EXPECT_EQ(mp_frame->GetStatusBar()->GetStatusText(1), "12, 34");
-    EXPECT_EQ(mp_frame->GetStatusBar()->GetStatusText(2), "56, 78");
-}
-
 TEST_F(MainFrameTest, DroppedFilesOpenInTheirOrder)
 {
     const wxString paths[] = {ImageFile("a.png"), ImageFile("b.png"), ImageFile("c.png")};

@@ -3,7 +3,9 @@
 #include "app/main_frame.h"
 #include "main_frame_fixture.h"
 #include "resources/command_ids.h"
+#include "resources/embedded_resources.h"
 #include "support/gui/gui_events.h"
+#include "support/gui/image_compare.h"
 #include "support/gui/real_input.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,11 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -36,40 +43,197 @@ std::vector<int> ToolIds(wxAuiToolBar& bar)
     return ids;
 }
 
+// The menus' commands written out here, not taken from the program: id, menu text with the
+// shortcut key after a tab, status-bar help, kind, and the embedded picture of the menu item
+// (null for none).
+struct MenuCommandRow
+{
+    int id;
+    const char* text;
+    const char* help;
+    wxItemKind kind;
+    const char* picture;
+};
+
+const wxItemKind N = wxITEM_NORMAL;
+const wxItemKind C = wxITEM_CHECK;
+const wxItemKind R = wxITEM_RADIO;
+
+const MenuCommandRow kCommands[] = {
+    {5000, "&Open...\tCtrl-X", "Open image files for testing", N, "file_open.bmp"},
+    {7999, "Open with the same &ROIs...", "Open images and apply the same ROIs to them", N, "file_openwithsameroi.bmp"},
+    {8000, "Open with auto ROI...", "Open images and automatically detect ROIs", N, nullptr},
+    {5003, "&Save Workspace\tCtrl-S", "Save current work session", N, "work_save.bmp"},
+    {5004, "Save Workspace &As...\tCtrl-Shift-S", "Save current work session to file", N, "work_save_as.bmp"},
+    {8003, "Export table to HTML...", "Export the table to HTML file", N, nullptr},
+    {8004, "Export table to Excel XML...", "Export the table to Excel XML file", N, nullptr},
+    {8047, "Save MTF to image file...", "Save MTF to image file...", N, nullptr},
+    {8048, "Save ESF(LSF) to image file...", "Save ESF(LSF) to image file...", N, nullptr},
+    {8049, "Save MTF to a text file...", "Save MTF to a text file...", N, nullptr},
+    {8050, "Save ESF to a text file...", "Save ESF to a text file...", N, nullptr},
+    {8051, "Save LSF to a text file...", "Save LSF to a text file...", N, nullptr},
+    {5010, "&Print...", "Print", N, "print_button.bmp"},
+    {5011, "Print &Setup...", "", N, nullptr},
+    {5013, "Print Pre&view", "", N, nullptr},
+    {5006, "E&xit\tAlt-X", "", N, nullptr},
+    {5007, "&Undo\tCtrl-Z", "Undo", N, "undo.bmp"},
+    {5008, "&Redo\tCtrl-Y", "Redo", N, "redo.bmp"},
+    {8052, "Create Test Table...", "Create Test Table...", N, nullptr},
+    {8053, "Automatic ROI detection...", "Automatic ROI detection...", N, nullptr},
+    {8056, "&ROI detection settings...", "ROI detection settings", N, nullptr},
+    {8059, "Navigate next\tRight", "Navigate next ROI", N, nullptr},
+    {8060, "Navigate previous\tLeft", "Navigate previous ROI", N, nullptr},
+    {8061, "Delete ROI\tBackspace", "Delete ROI", N, nullptr},
+    {8019, "Show MTF", "", C, nullptr},
+    {8020, "Show LSF", "", C, nullptr},
+    {8021, "Show ESF", "", C, nullptr},
+    {8022, "Show MTF vs. distance", "Show MTF vs. distance", C, nullptr},
+    {8026, "Off", "", R, nullptr},
+    {8027, "2x", "", R, nullptr},
+    {8028, "4x", "", R, nullptr},
+    {8023, "Show the best MTF50", "", N, nullptr},
+    {8024, "Show the worst MTF50", "", N, nullptr},
+    {8025, "Show mean data", "", C, nullptr},
+    {8014, "&Navigator", "", C, nullptr},
+    {8015, "&ROI", "", C, nullptr},
+    {8016, "&Measurements", "", C, nullptr},
+    {8017, "&EXIF data", "", C, nullptr},
+    {8018, "&Table", "", C, nullptr},
+    {8011, "&Reset Window Layout", "", N, nullptr},
+    {8039, "Add &Data\tInsert", "Add active measurements to the table", N, "table_addtotable.bmp"},
+    {8040, "&Add All\tCtrl-Insert", "Add all measurements to the table", N, "table_addall.bmp"},
+    {8041, "&Remove Selected\tDel", "Remove selected rows from the table", N, "table_removeselected.bmp"},
+    {8042, "Re&move All\tCtrl-Del", "Clean the table", N, "table_removeall.bmp"},
+    {8054, "&Table Export Settings...", "Table Export Settings...", N, nullptr},
+    {8055, "&Calculations Settings...", "Calculations setings", N, "settings_button.bmp"},
+    {8057, "&Refresh Current Document", "Refresh Current Document", N, nullptr},
+    {8058, "&Refresh All Documents", "Refresh All Documents", N, nullptr},
+    {8065, "&Veltrane Online", "", N, nullptr},
+    {5014, "&About\tF1", "", N, nullptr},
+};
+
+// An item of a menu: a command (with a menu text of its own where text is set), a
+// separator, or the "Antialiasing" submenu.
+struct MenuItem
+{
+    int id;
+    const char* text = nullptr;
+};
+
+const int kSeparator = 0;
+const int kAntialiasing = 1;
+const int kAntialiasingItems[] = {8026, 8027, 8028};
+
+struct ExpectedMenu
+{
+    const char* title;
+    std::vector<MenuItem> items;
+};
+
+const int sep = kSeparator;
+const ExpectedMenu kMenuBar[] = {
+    {"&File", {{5000}, {7999}, {8000}, {sep}, {5003}, {5004}, {sep}, {8003}, {8004}, {sep}, {8047}, {8048}, {sep},
+               {8049}, {8050}, {8051}, {sep}, {5010}, {5011}, {5013}, {sep}, {5006}}},
+    {"&Edit", {{5007}, {5008}}},
+    {"&Tools", {{8052}, {8053}}},
+    {"&ROI", {{8053}, {8056, "&ROI detection settings..."}, {sep}, {8059}, {8060}, {8061}}},
+    {"&View", {{8019}, {8020}, {8021}, {8022}, {kAntialiasing}, {sep}, {8023}, {8024}, {8025}, {sep}, {8014},
+               {8015}, {8016}, {8017}, {8018}, {sep}, {8011}}},
+    {"&Table", {{8039}, {8040}, {8041}, {8042}}},
+    {"&Settings", {{8054}, {8055}, {8056, "&Auto ROI settings..."}, {8057}, {8058}}},
+    {"&Help", {{8065}, {sep}, {5014}}},
+};
+
+// What the toolkit changes in the table's items on this platform: GTK refuses unmodified
+// arrow keys as menu accelerators, so the two navigation items show no key (the main frame
+// runs the keys all the same), and the toolkit gives its standard ids its own help text where
+// the item has none.
+const struct
+{
+    int id;
+    const char* text;
+    const char* help;
+} kToolkitChanges[] = {
+    {8059, "Navigate next", nullptr},
+    {8060, "Navigate previous", nullptr},
+    {5006, nullptr, "Quit this program"},
+    {5014, nullptr, "Show about dialog"},
+};
+
+// Checks one menu item against the row of its command in the table above.
+void ExpectCommand(const wxMenuItem& item, int id, const char* text, const std::string& where)
+{
+    const MenuCommandRow* row = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                             [id](const MenuCommandRow& r) { return r.id == id; });
+    ASSERT_NE(row, std::end(kCommands)) << id;
+    std::string shown_text = text ? text : row->text;
+    std::string shown_help = row->help;
+    for (const auto& change : kToolkitChanges)
+        if (change.id == id)
+        {
+            shown_text = change.text ? change.text : shown_text;
+            shown_help = change.help ? change.help : shown_help;
+        }
+    EXPECT_EQ(item.GetId(), id) << where;
+    EXPECT_EQ(item.GetItemLabel().ToStdString(), shown_text) << where;
+    EXPECT_EQ(item.GetHelp().ToStdString(), shown_help) << where;
+    EXPECT_EQ(item.GetKind(), row->kind) << where;
+    if (!row->picture)
+    {
+        EXPECT_FALSE(item.GetBitmap().IsOk()) << where;
+        return;
+    }
+    ASSERT_TRUE(item.GetBitmap().IsOk()) << where;
+    EXPECT_TRUE(testsupport::ImagesMatch(item.GetBitmap().ConvertToImage(),
+                                         LoadResourceBitmap(row->picture).ConvertToImage(), 0))
+        << where << ": " << row->picture;
+}
+
 } // namespace
 
-TEST_F(MainFrameTest, TheMenuBarHoldsTheEightMenusInOrder)
+// The menu bar item by item, as the user reads it: every menu in order, and in each every
+// item with its id, its text and shortcut key, its status-bar help, its kind and its picture.
+TEST_F(MainFrameTest, TheMenuBarShowsEveryCommandWithItsTextHelpKindAndPicture)
 {
     wxMenuBar* bar = mp_frame->GetMenuBar();
     ASSERT_NE(bar, nullptr);
-    const char* const titles[] = {"&File", "&Edit", "&Tools", "&ROI", "&View", "&Table", "&Settings", "&Help"};
-    ASSERT_EQ(bar->GetMenuCount(), WXSIZEOF(titles));
-    for (size_t i = 0; i < WXSIZEOF(titles); ++i)
-        EXPECT_EQ(bar->GetMenuLabel(i), titles[i]);
+    ASSERT_EQ(bar->GetMenuCount(), std::size(kMenuBar));
+    for (size_t m = 0; m < std::size(kMenuBar); ++m)
+    {
+        const ExpectedMenu& expected = kMenuBar[m];
+        EXPECT_EQ(bar->GetMenuLabel(m), expected.title);
+        const wxMenu& menu = *bar->GetMenu(m);
+        // No file has been opened in this settings home, so "&File" has no recent files.
+        ASSERT_EQ(menu.GetMenuItemCount(), expected.items.size()) << expected.title;
+        for (size_t i = 0; i < expected.items.size(); ++i)
+        {
+            const wxMenuItem& item = *menu.FindItemByPosition(i);
+            const std::string where = std::string(expected.title) + ", item " + std::to_string(i);
+            const MenuItem& entry = expected.items[i];
+            if (entry.id == kSeparator)
+                EXPECT_TRUE(item.IsSeparator()) << where;
+            else if (entry.id == kAntialiasing)
+            {
+                ASSERT_TRUE(item.IsSubMenu()) << where;
+                EXPECT_EQ(item.GetItemLabel().ToStdString(), "Antialiasing") << where;
+                EXPECT_EQ(item.GetHelp().ToStdString(), "") << where;
+                const wxMenu& submenu = *item.GetSubMenu();
+                ASSERT_EQ(submenu.GetMenuItemCount(), std::size(kAntialiasingItems));
+                for (size_t k = 0; k < std::size(kAntialiasingItems); ++k)
+                    ExpectCommand(*submenu.FindItemByPosition(k), kAntialiasingItems[k], nullptr,
+                                  "Antialiasing, item " + std::to_string(k));
+            }
+            else
+                ExpectCommand(item, entry.id, entry.text, where);
+        }
+    }
 
-    const wxMenuItem* open = bar->GetMenu(0)->FindItemByPosition(0);
-    EXPECT_EQ(open->GetId(), wxID_OPEN);
-    EXPECT_EQ(open->GetItemLabelText(), "Open...");
-    EXPECT_EQ(open->GetHelp(), "Open image files for testing");
-    ASSERT_NE(open->GetAccel(), nullptr);
-    EXPECT_EQ(open->GetAccel()->GetKeyCode(), 'X');
-    EXPECT_EQ(open->GetAccel()->GetFlags(), wxACCEL_CTRL);
-    EXPECT_EQ(bar->GetMenu(0)->FindItemByPosition(21)->GetId(), wxID_EXIT);
-    EXPECT_EQ(bar->GetMenu(7)->FindItemByPosition(2)->GetId(), wxID_ABOUT);
-
-    // One command, two menu texts.
-    EXPECT_EQ(bar->GetMenu(3)->FindItemByPosition(1)->GetItemLabelText(), "ROI detection settings...");
-    EXPECT_EQ(bar->GetMenu(6)->FindItemByPosition(2)->GetItemLabelText(), "Auto ROI settings...");
-    EXPECT_EQ(bar->GetMenu(6)->FindItemByPosition(2)->GetId(), ID_AUTO_ROI_SETTINGS);
-
-    const wxMenuItem* antialiasing = bar->GetMenu(4)->FindItemByPosition(4);
-    ASSERT_TRUE(antialiasing->IsSubMenu());
-    EXPECT_EQ(antialiasing->GetItemLabelText(), "Antialiasing");
-    EXPECT_EQ(antialiasing->GetSubMenu()->GetMenuItemCount(), 3u);
-    EXPECT_EQ(antialiasing->GetSubMenu()->FindItemByPosition(1)->GetId(), ID_ANTIALIASING_2X);
-    EXPECT_EQ(antialiasing->GetSubMenu()->FindItemByPosition(1)->GetKind(), wxITEM_RADIO);
-    EXPECT_TRUE(bar->FindItem(ID_SHOW_MTF)->IsCheckable());
-    EXPECT_EQ(bar->FindItem(ID_TABLE_REMOVE_SELECTED)->GetItemLabel(), "&Remove Selected\tDel");
+    // The key after the tab is the item's accelerator; the rest is the label the user reads.
+    const wxAcceleratorEntry* open = bar->FindItem(wxID_OPEN)->GetAccel();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->GetKeyCode(), 'X');
+    EXPECT_EQ(open->GetFlags(), wxACCEL_CTRL);
+    EXPECT_EQ(bar->FindItem(ID_TABLE_REMOVE_SELECTED)->GetItemLabelText(), "Remove Selected");
 }
 
 TEST_F(MainFrameTest, TheThreeToolbarsAreDockedAtTheTop)

@@ -32,13 +32,49 @@ void PaneTest::ShowWholeLayout()
     testsupport::PumpEvents();
 }
 
-void ClickCloseButton(CMainFrame& frame, const char* name)
+namespace
+{
+
+// Clicks the caption button `from_end` places before the caption's last one.
+void ClickCaptionButton(CMainFrame& frame, const char* name, int from_end)
 {
     wxAuiManager& manager = frame.GetPaneManager();
     const wxRect window = Pane(frame, name).window->GetRect();
     const int caption = manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
     const int button = manager.GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
-    // The caption lies right above the pane's window, as wide; the close button is its last
-    // button, 3 pixels from its end.
-    testsupport::ClickAt(frame, wxPoint(window.x + window.width - 3 - button / 2, window.y - caption / 2));
+    // The caption lies right above the pane's window, as wide; its buttons end 3 pixels
+    // before its end, the close button last.
+    testsupport::ClickAt(
+        frame, wxPoint(window.x + window.width - 3 - from_end * button - button / 2, window.y - caption / 2));
+}
+
+} // namespace
+
+void ClickCloseButton(CMainFrame& frame, const char* name)
+{
+    ClickCaptionButton(frame, name, 0);
+}
+
+void ClickMaximizeButton(CMainFrame& frame, const char* name)
+{
+    ClickCaptionButton(frame, name, 1);
+}
+
+std::ostream& operator<<(std::ostream& out, const PanePlace& place)
+{
+    return out << "dir " << place.direction << " layer " << place.layer << " row " << place.row << " pos "
+               << place.position << (place.shown ? " shown" : " hidden") << (place.floating ? " floating" : "");
+}
+
+std::map<std::string, PanePlace> Places(CMainFrame& frame)
+{
+    std::map<std::string, PanePlace> places;
+    const wxAuiPaneInfoArray& panes = frame.GetPaneManager().GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i)
+    {
+        const wxAuiPaneInfo& pane = panes[i];
+        places[pane.name.utf8_string()] = {pane.dock_direction, pane.dock_layer, pane.dock_row,
+                                           pane.dock_pos,       pane.IsShown(),  pane.IsFloating()};
+    }
+    return places;
 }

@@ -2,7 +2,10 @@
 
 #include "main_frame_fixture.h"
 
+#include <map>
 #include <optional>
+#include <ostream>
+#include <string>
 
 class wxAuiPaneInfo;
 
@@ -17,6 +20,27 @@ std::optional<bool> MenuCheck(CMainFrame& frame, int id);
 
 // Clicks the close button in the caption of a docked pane, with the pointer.
 void ClickCloseButton(CMainFrame& frame, const char* name);
+// Clicks the maximise button in the caption of a docked bottom pane, which is its restore
+// button while the pane is maximised.
+void ClickMaximizeButton(CMainFrame& frame, const char* name);
+
+// Where a pane is and whether it shows.
+struct PanePlace
+{
+    int direction, layer, row, position;
+    bool shown, floating;
+
+    bool operator==(const PanePlace& other) const
+    {
+        return direction == other.direction && layer == other.layer && row == other.row &&
+               position == other.position && shown == other.shown && floating == other.floating;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const PanePlace& place);
+
+// The place of every pane of the frame, by name.
+std::map<std::string, PanePlace> Places(CMainFrame& frame);
 
 class PaneTest : public MainFrameTest
 {

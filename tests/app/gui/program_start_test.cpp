@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace
 {
 
@@ -36,6 +38,11 @@ TEST(Program, OpensItsWindowWithTheNamedFilesAndKeepsItsStateWhenClosed)
         testsupport::RunProgram("/bin/sh", {"-c", kStartAndClose, VELTRANE_EXECUTABLE, "MTF", "50", path},
                                 {"XDG_CONFIG_HOME=" + config, "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(run.exit_code, 0) << run.output;
+    // A normal start and exit print nothing, but for the one critical of the toolkit's first
+    // showing of a window with a menu bar, which it lays out 2 pixels wide for a moment.
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.empty() || line.find("gtk_distribute_natural_allocation") != std::string::npos) << line;
 
     const std::string settings = testsupport::ReadBytes(config + "/Veltrane 2.xx Platform/settings.ini");
     EXPECT_NE(settings.find("Size=" + std::to_string(500 * 65536 + 400)), std::string::npos) << settings;

@@ -19,12 +19,14 @@
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/modalhook.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -54,6 +56,17 @@ protected:
     {
         mp_manager->CreateDocument(ImageFile("edge.png"), wxDOC_SILENT);
         PumpEvents();
+    }
+    // Opens the clip of 20 frames made in clips (whose files it needs while it is open); its
+    // view becomes the active one. Null when it cannot be made or opened.
+    CVideoDocument* OpenClip(TestClips& clips)
+    {
+        const std::string clip = clips.Clip(kKeyEvery5Avi);
+        if (clip.empty())
+            return nullptr;
+        auto* video = dynamic_cast<CVideoDocument*>(mp_manager->CreateDocument(wxString::FromUTF8(clip), wxDOC_SILENT));
+        PumpEvents();
+        return video;
     }
     wxWindow& Canvas() { return ImageWindow(mp_manager->GetDocumentsVector().size() - 1); }
     wxTextCtrl& Field(int id) { return *dynamic_cast<wxTextCtrl*>(mp_frame->FindWindow(id)); }
@@ -110,6 +123,9 @@ TEST_F(ToolFieldsTest, EnterStoresTheGammaAndSendsTheFocusToTheImage)
     EXPECT_EQ(m_plots->redraws, 1);
     PumpEvents();
     EXPECT_EQ(Field(ID_GAMMA_FIELD).GetValue(), "2.2");
+    // The status line's summary of the settings follows.
+    const wxString summary = mp_frame->GetStatusBar()->GetStatusText(0);
+    EXPECT_TRUE(summary.EndsWith("; gamma:2.2")) << summary;
 
     // The field shows three significant digits once it has lost the focus; the setting keeps
     // what was typed.
@@ -126,7 +142,7 @@ TEST_F(ToolFieldsTest, ARefusedGammaIsReportedAndTheFocusStaysInTheField)
     OpenImage();
     TypeInto(ID_GAMMA_FIELD, "6.5");
     wxTEST_DIALOG(PressKey(WXK_RETURN),
-                  ExpectMessage("Value \"6.5\" is not valid. Please enter a number between 0.1 and 6.",
+                  ExpectMessage("Value \"6.5\" is not valid. Please enter a number between 0.15 and 6.",
                                 "Invalid gamma value.", mp_frame));
     PumpEvents();
     wxTextCtrl& field = Field(ID_GAMMA_FIELD);
@@ -136,7 +152,7 @@ TEST_F(ToolFieldsTest, ARefusedGammaIsReportedAndTheFocusStaysInTheField)
     EXPECT_DOUBLE_EQ(CCalculationsSettingsValues::DefaultGamma, 1.0);
 
     // Both ends of the range are taken.
-    for (const char* text : {"0.1", "6"})
+    for (const char* text : {"0.15", "6"})
     {
         TypeInto(ID_GAMMA_FIELD, text);
         PressKey(WXK_RETURN);
@@ -149,7 +165,7 @@ TEST_F(ToolFieldsTest, LeavingTheFieldWithARefusedValueBringsTheFocusBack)
 {
     OpenImage();
     TypeInto(ID_GAMMA_FIELD, "0.05");
-    const ExpectMessage refusal("Value \"0.05\" is not valid. Please enter a number between 0.1 and 6.",
+    const ExpectMessage refusal("Value \"0.05\" is not valid. Please enter a number between 0.15 and 6.",
                                 "Invalid gamma value.", mp_frame);
     wxTextCtrl& field = Field(ID_GAMMA_FIELD);
     wxTEST_DIALOG(LeaveFieldForCanvas(), refusal);
@@ -196,7 +212,7 @@ TEST_F(ToolFieldsTest, TheNumberFieldsTakeOnlyTheCharactersOfNumbers)
     // A lone e can be typed, and is refused when read.
     TypeInto(ID_GAMMA_FIELD, "e");
     wxTEST_DIALOG(PressKey(WXK_RETURN),
-                  ExpectMessage("Value \"e\" is not valid. Please enter a number between 0.1 and 6.",
+                  ExpectMessage("Value \"e\" is not valid. Please enter a number between 0.15 and 6.",
                                 "Invalid gamma value.", mp_frame));
     PumpEvents();
     Field(ID_GAMMA_FIELD).ChangeValue("2"); // left with "e", the field would say so again
@@ -261,11 +277,7 @@ TEST_F(ToolFieldsTest, AVideoDrivesTheFrameField)
     if (!TestClips::HaveFfmpeg())
         GTEST_SKIP() << "ffmpeg is needed to make the clip";
     TestClips clips;
-    const std::string clip = clips.Clip(kKeyEvery5Avi);
-    ASSERT_FALSE(clip.empty());
-    mp_manager->CreateDocument(wxString::FromUTF8(clip), wxDOC_SILENT);
-    PumpEvents();
-    auto* video = dynamic_cast<CVideoDocument*>(mp_manager->GetDocumentsVector().at(0));
+    CVideoDocument* video = OpenClip(clips);
     ASSERT_NE(video, nullptr);
     ASSERT_EQ(video->GetFrameCount(), TestClips::kFrames);
     wxTextCtrl& field = Field(ID_FRAME_FIELD);
@@ -280,10 +292,10 @@ TEST_F(ToolFieldsTest, AVideoDrivesTheFrameField)
     EXPECT_EQ(ClipFrameIndex(video->m_player.GetCurrentImage()), 19);
     EXPECT_EQ(m_plots->redraws, 1);
 
-    // 20 is past the end, and the message names the frame count.
+    // 20 is past the end, and the message names the last frame.
     TypeInto(ID_FRAME_FIELD, "20");
     wxTEST_DIALOG(PressKey(WXK_RETURN),
-                  ExpectMessage("Value \"20\" is not valid. Please enter a number between 0 and 20",
+                  ExpectMessage("Value \"20\" is not valid. Please enter a number between 0 and 19",
                                 "Invalid frame value.", mp_frame));
     PumpEvents();
     EXPECT_TRUE(HasFocus(field));
@@ -298,6 +310,45 @@ TEST_F(ToolFieldsTest, AVideoDrivesTheFrameField)
     video->NextFrame();
     PumpEvents();
     EXPECT_EQ(field.GetValue(), "1");
+}
+
+// In a window as large as the screen, on a video's tab: each field, clicked again after
+// Enter, takes what is typed, three times over.
+TEST_F(ToolFieldsTest, OnAVideoTabAFieldClickedAgainAfterEnterTakesTyping)
+{
+    if (!TestClips::HaveFfmpeg())
+        GTEST_SKIP() << "ffmpeg is needed to make the clip";
+    const wxSize large(1280, 1000);
+    mp_frame->SetSize(large);
+    ASSERT_TRUE(WaitUntil([this, large] { return mp_frame->GetSize() == large; }));
+    TestClips clips;
+    CVideoDocument* video = OpenClip(clips);
+    ASSERT_NE(video, nullptr);
+
+    const struct
+    {
+        int id;
+        std::vector<std::string> texts;
+    } fields[] = {
+        {ID_FRAME_FIELD, {"7", "12", "3"}},
+        {ID_GAMMA_FIELD, {"1.5", "2", "2.5"}},
+    };
+    for (const auto& f : fields)
+        for (const std::string& text : f.texts)
+        {
+            SCOPED_TRACE(text);
+            wxTextCtrl& field = Field(f.id);
+            testsupport::ClickAt(field, wxPoint(field.GetClientSize().x / 2, field.GetClientSize().y / 2));
+            ASSERT_TRUE(WaitUntil([this, &field] { return HasFocus(field); }));
+            PressKey('a', wxMOD_CONTROL);
+            for (char c : text)
+                PressKey(c);
+            EXPECT_EQ(field.GetValue(), text);
+            PressKey(WXK_RETURN);
+            EXPECT_TRUE(WaitUntil([this] { return HasFocus(Canvas()); }));
+        }
+    EXPECT_EQ(video->GetFrameIndex(), 3);
+    EXPECT_DOUBLE_EQ(CCalculationsSettingsValues::DefaultGamma, 2.5);
 }
 
 TEST_F(ToolFieldsTest, TheChannelSelectorSetsTheChannelOfEveryDocument)
