@@ -9,6 +9,7 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 int RunBenchmarksOnDisplay(int argc, char** argv, const std::function<void()>& before_cleanup)
 {
@@ -38,6 +39,19 @@ void SettleEvents()
             loop->Dispatch();
         wxTheApp->ProcessPendingEvents();
     }
+}
+
+void SettleToIdle(wxWindow& window)
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    for (int round = 0; round < 1000; ++round)
+    {
+        SettleEvents();
+        if (!loop->ProcessIdle() && !loop->Pending() && !wxTheApp->HasPendingEvents())
+            break;
+    }
+    window.Update();
+    WaitForDisplay(window);
 }
 
 void WaitForDisplay(wxWindow& window)

@@ -14,6 +14,11 @@ int RunBenchmarksOnDisplay(int argc, char** argv, const std::function<void()>& b
 // Runs the native and queued events that are ready, without waiting for more.
 void SettleEvents();
 
+// Runs events and idle passes until nothing is pending and no idle handler asks for another
+// pass, then paints what is invalid in window and its children and waits for the X server:
+// the window is idle, as a user would find it.
+void SettleToIdle(wxWindow& window);
+
 // Waits until the X server has drawn everything sent to it so far: reading a pixel of window
 // back is a round trip, answered after every drawing request sent before it.
 void WaitForDisplay(wxWindow& window);

@@ -2,6 +2,7 @@
 
 #include "document/document_host.h"
 #include "document/image_document.h"
+#include "platform/absolute_path.h"
 #include "resources/command_ids.h"
 
 wxString g_workspace_path;
@@ -14,6 +15,11 @@ wxBEGIN_EVENT_TABLE(CImageDocManager, wxDocManager)
     EVT_MENU(ID_OPEN_WITH_AUTO_ROI, CImageDocManager::OnOpenWithAutoROI)
     EVT_UPDATE_UI(wxID_SAVE, CImageDocManager::OnUpdateSave)
 wxEND_EVENT_TABLE()
+
+wxDocument* CImageDocManager::CreateDocument(const wxString& path, long flags)
+{
+    return wxDocManager::CreateDocument(AbsolutePath(path), flags);
+}
 
 CImageDocument* CImageDocManager::OpenImageDocument(const wxString& path)
 {

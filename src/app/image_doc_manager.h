@@ -28,6 +28,10 @@ class CImageDocManager : public wxDocManager
 public:
     using wxDocManager::wxDocManager;
 
+    // Opens the document of a path as the toolkit's manager does, with a relative path made
+    // absolute first: the document keeps its path for the workspace and the recent files.
+    wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
+
     // The open commands: a file dialog for several files, then OpenPaths.
     void OpenFiles(OpenKind kind);
     // Opens the paths in order: workspaces (extension "vltx" in any case) with the workspace

@@ -4,6 +4,7 @@
 #include "dialogs/file_dialog.h"
 #include "document/document_host.h"
 #include "document/image_document.h"
+#include "document/roi_batch.h"
 #include "view/main_frame_services.h"
 
 #include <wx/filedlg.h>
@@ -106,14 +107,18 @@ bool CImageDocManager::OpenWorkspace(const wxString& path, OpenKind kind)
 bool CImageDocManager::CopyROIs(const CImageDocument& source, CImageDocument& target, int first_step,
                                 CProgressDialogScope& progress)
 {
-    // A copy: the source's list must not change under the loop.
-    const std::vector<ROIData> rois = source.GetROIArray();
-    const int count = static_cast<int>(rois.size());
+    std::vector<wxRect> rects;
+    for (const ROIData& roi : source.GetROIArray())
+        rects.push_back(roi.m_rect);
+    // Measured together first; then added one by one, each its own step, in one batch.
+    const std::vector<std::optional<ROIData>> records = target.MeasureROIs(rects);
+    CROIBatch batch(target);
+    const int count = static_cast<int>(rects.size());
     bool warn = true;
     for (int j = 0; j < count; ++j)
     {
-        const wxRect& r = rois[j].m_rect;
-        if (!target.TrySubmitAdd(r) && warn)
+        const wxRect& r = rects[j];
+        if (!target.TrySubmitAddMeasured(records[j]) && warn)
         {
             const int answer = GetDocumentHost().ShowMessage(
                 wxString::Format("Couldn't apply ROI(%d, %d, %d, %d), ignore warnings?", r.x, r.y,

@@ -5,6 +5,7 @@
 #include "dialogs/image_file_types.h"
 #include "document/curve_text_files.h"
 #include "document/image_document.h"
+#include "document/image_file_writer.h"
 #include "document/vltx_exception.h"
 #include "resources/command_ids.h"
 #include "table/excel_xml_export.h"
@@ -14,7 +15,6 @@
 #include "view/plot_bar.h"
 
 #include <wx/filedlg.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 namespace
@@ -90,13 +90,7 @@ void CMainFrame::OnClickSaveGraphAsImage(wxCommandEvent& event)
     if (answer.Cancelled())
         return;
     const wxString path = ImageSavePath(answer.paths[0], answer.filter_index);
-    bool saved = false;
-    {
-        // The failure is reported below, in one box instead of the toolkit's log window.
-        wxLogNull quiet;
-        saved = image.SaveFile(path);
-    }
-    if (!saved)
+    if (!SaveImageFile(image, path))
         ShowExportError(this, wxString::Format("Can't save image %s", path));
 }
 

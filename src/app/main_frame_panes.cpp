@@ -4,6 +4,7 @@
 #include "app/frame_settings.h"
 #include "app/pane_layout.h"
 #include "app/settings_values_io.h"
+#include "app/stored_layout.h"
 #include "document/image_document.h"
 #include "platform/settings_file.h"
 #include "table/table_bar.h"
@@ -69,13 +70,7 @@ void CMainFrame::RestoreStoredLayout()
     int build = 0;
     ReadRegInt(file, "Build", build);
     wxString layout;
-    if (!RestoresStoredLayout(build) || !ReadLayout(file, layout))
-        return;
-    const wxAuiPaneInfoArray& panes = m_mgr.GetAllPanes();
-    std::vector<wxString> names;
-    for (size_t i = 0; i < panes.GetCount(); ++i)
-        names.push_back(panes[i].name);
-    if (LayoutNamesEveryPane(layout, names))
+    if (RestoresStoredLayout(build) && ReadLayout(file, layout) && IsUsableStoredLayout(layout, m_mgr.GetAllPanes()))
         LoadLayout(layout);
 }
 

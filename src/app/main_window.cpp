@@ -4,6 +4,8 @@
 #include "app/window_geometry.h"
 #include "platform/settings_file.h"
 
+#include <wx/display.h>
+
 namespace
 {
 
@@ -15,7 +17,8 @@ const long kFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE
 
 CMainFrame* OpenMainWindow(wxDocManager& manager)
 {
-    const WindowGeometry geometry = ReadWindowGeometry(SettingsFile(), wxGetDisplaySize());
+    const WindowGeometry geometry =
+        ReadWindowGeometry(SettingsFile(), wxGetDisplaySize(), wxDisplay(0u).GetClientArea().GetSize());
     // The title is replaced by the product's on the first idle event.
     auto* frame = new CMainFrame(&manager, "wxVorlin", geometry.position, geometry.size,
                                  kFrameStyle | (geometry.maximised ? wxMAXIMIZE : 0));

@@ -3,11 +3,56 @@
 #include "app/old_workspace_file.h"
 #include "document/image_document.h"
 
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// The ROIs of the records read so far, by image in the order the images came. When the
+// reading ends, also by a failure (what was read before it stays), each image's are measured
+// together and added in one batch.
+class PendingROIs
+{
+public:
+    PendingROIs() = default;
+    PendingROIs(const PendingROIs&) = delete;
+    PendingROIs& operator=(const PendingROIs&) = delete;
+    ~PendingROIs()
+    {
+        try
+        {
+            for (const auto& [document, rects] : m_images)
+                document->TrySubmitAddAll(rects);
+        }
+        catch (...)
+        {
+            // As a single add that fails: what cannot be added is left out.
+        }
+    }
+
+    void Add(CImageDocument& document, const wxRect& rect)
+    {
+        auto image = m_images.begin();
+        while (image != m_images.end() && image->first != &document)
+            ++image;
+        if (image == m_images.end())
+            image = m_images.insert(image, {&document, {}});
+        image->second.push_back(rect);
+    }
+
+private:
+    std::vector<std::pair<CImageDocument*, std::vector<wxRect>>> m_images;
+};
+
+} // namespace
+
 int CImageDocManager::LoadOldWorkspace(const wxString& path)
 {
     OldWorkspaceFile file;
     if (!file.Open(path))
         return -1;
+    PendingROIs rois;
     uint8_t tag = 0;
     if (!file.ReadHeader(&tag))
         return 0;
@@ -29,7 +74,7 @@ int CImageDocManager::LoadOldWorkspace(const wxString& path)
         if (!file.ReadCorners(corners))
             return 0;
         if (const std::optional<wxRect> rect = OldWorkspaceRect(corners); rect && document)
-            document->TrySubmitAdd(*rect);
+            rois.Add(*document, *rect);
         if (!file.ReadNextTag(&tag))
             return 0;
     }

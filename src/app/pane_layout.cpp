@@ -60,12 +60,3 @@ bool RestoresStoredLayout(int build)
 {
     return build == kBuildNumber;
 }
-
-bool LayoutNamesEveryPane(const wxString& layout, const std::vector<wxString>& names)
-{
-    // The pane manager writes each pane as "|name=<name>;...", and our names need no escapes.
-    for (const wxString& name : names)
-        if (!layout.Contains("|name=" + name + ";"))
-            return false;
-    return true;
-}

@@ -25,8 +25,6 @@ wxAuiPaneInfo SidePaneInfo(const PaneName& pane, const wxSize& size);
 // caption, close and maximise buttons and no gripper.
 wxAuiPaneInfo BottomPaneInfo(const PaneName& pane);
 
-// Whether the layout stored by build `build` replaces the default one: only this build's.
+// Whether the layout stored by build `build` replaces the default one: only this build's
+// (and only a layout the frame could have saved, see IsUsableStoredLayout).
 bool RestoresStoredLayout(int build);
-// Whether a stored layout describes every one of the panes: a layout cut short, or one
-// that is not the pane manager's, would hide every pane it leaves out.
-bool LayoutNamesEveryPane(const wxString& layout, const std::vector<wxString>& names);

@@ -80,9 +80,9 @@ const StoredSetting kSettings[] = {
     {L"Plot/antialiasing_scale", &P::antialiasing_scale},
     {L"Plot/font_size", &P::font_size},
     {L"Build", &kBuildNumber},
-    {L"Doc/m_level", &D::m_level},
-    {L"Doc/m_cpp", &D::m_cpp},
-    {L"Doc/m_rise", &D::m_rise},
+    {L"Doc/m_level", &D::m_level, D::IsUsableLevel},
+    {L"Doc/m_cpp", &D::m_cpp, D::IsUsableFrequency},
+    {L"Doc/m_rise", &D::m_rise, D::IsUsableRise},
     {L"Doc/m_use_mean_data", &D::m_use_mean_data},
 };
 

@@ -34,7 +34,14 @@ wxPoint PositionOnDisplay(const wxPoint& stored, const wxSize& display)
     return position;
 }
 
-WindowGeometry ReadWindowGeometry(const SettingsFile& file, const wxSize& display)
+wxSize SizeWithinWorkArea(const wxSize& stored, const wxSize& work_area)
+{
+    // A work area the toolkit could not tell (0 or less) bounds nothing.
+    const auto fit = [](int size, int room) { return room > 0 ? std::min(size, room) : size; };
+    return wxSize(fit(stored.x, work_area.x), fit(stored.y, work_area.y));
+}
+
+WindowGeometry ReadWindowGeometry(const SettingsFile& file, const wxSize& display, const wxSize& work_area)
 {
     WindowGeometry geometry;
     int packed = 0;
@@ -43,6 +50,7 @@ WindowGeometry ReadWindowGeometry(const SettingsFile& file, const wxSize& displa
         UnpackWindowPair(packed, geometry.size.x, geometry.size.y);
         if (geometry.size.x < 1 || geometry.size.y < 1)
             geometry.size = WindowGeometry().size;
+        geometry.size = SizeWithinWorkArea(geometry.size, work_area);
     }
     if (ReadRegInt(file, kPos, packed))
         UnpackWindowPair(packed, geometry.position.x, geometry.position.y);

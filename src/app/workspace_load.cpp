@@ -4,6 +4,8 @@
 #include "document/image_document.h"
 #include "tinyxml/ticpp.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -15,19 +17,30 @@ int CountElements(const ticpp::Node& parent, const std::string& value)
     return count;
 }
 
-// Submits every roi of the image element; a rectangle that does not measure is dropped.
-// Throws when an attribute does not begin with an integer.
+// Submits every roi of the image element, measured together; a rectangle that does not
+// measure is dropped. Throws when an attribute does not begin with an integer, once the
+// rectangles before it are added.
 void AddROIs(ticpp::Element& image, CImageDocument& document)
 {
-    for (ticpp::ElementIterator roi(image, "roi"); roi != ticpp::ElementIterator(); ++roi)
+    std::vector<wxRect> rects;
+    try
     {
-        wxRect rect;
-        roi->GetAttributeOrDefault("l", &rect.x, 0);
-        roi->GetAttributeOrDefault("t", &rect.y, 0);
-        roi->GetAttributeOrDefault("w", &rect.width, 0);
-        roi->GetAttributeOrDefault("h", &rect.height, 0);
-        document.TrySubmitAdd(rect);
+        for (ticpp::ElementIterator roi(image, "roi"); roi != ticpp::ElementIterator(); ++roi)
+        {
+            wxRect rect;
+            roi->GetAttributeOrDefault("l", &rect.x, 0);
+            roi->GetAttributeOrDefault("t", &rect.y, 0);
+            roi->GetAttributeOrDefault("w", &rect.width, 0);
+            roi->GetAttributeOrDefault("h", &rect.height, 0);
+            rects.push_back(rect);
+        }
     }
+    catch (const ticpp::Exception&)
+    {
+        document.TrySubmitAddAll(rects);
+        throw;
+    }
+    document.TrySubmitAddAll(rects);
 }
 
 } // namespace

@@ -7,13 +7,13 @@
 #include "dialogs/entry_error_box.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/image_file_types.h"
+#include "document/image_file_writer.h"
 #include "platform/c_format.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -231,13 +231,7 @@ bool CChessBoardSettings::RenderAndSave()
     if (answer.Cancelled())
         return true;
     const wxString path = ImageSavePath(answer.paths[0], answer.filter_index);
-    bool saved = false;
-    {
-        // The failure is reported below, in one box instead of the toolkit's log window.
-        wxLogNull quiet;
-        saved = image.SaveFile(path);
-    }
-    if (!saved)
+    if (!SaveImageFile(image, path))
     {
         ShowEntryError(this, {}, wxString::Format("Can't save image %s", path));
         return false;

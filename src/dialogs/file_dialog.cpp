@@ -1,5 +1,7 @@
 #include "dialogs/file_dialog.h"
 
+#include "platform/absolute_path.h"
+
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -47,9 +49,10 @@ FileDialogAnswer ShowFileDialog(wxWindow* parent, const wxString& message, const
                                 const wxString& default_file, const wxString& wildcard, long style)
 {
     const FileDialogRequest request{parent, message, default_dir, default_file, wildcard, style};
-    if (Replacement())
-        return Replacement()(request);
-    return ShowToolkitFileDialog(request);
+    FileDialogAnswer answer = Replacement() ? Replacement()(request) : ShowToolkitFileDialog(request);
+    for (wxString& path : answer.paths)
+        path = AbsolutePath(path);
+    return answer;
 }
 
 FileDialogFunction SetFileDialogFunction(FileDialogFunction function)

@@ -18,8 +18,9 @@ struct FileDialogRequest
     long style = 0; // wxFD_OPEN or wxFD_SAVE, with wxFD_MULTIPLE, wxFD_OVERWRITE_PROMPT, ...
 };
 
-// What the user chose: the full paths (one unless the style allows several) and the index of
-// the chosen file type in the wildcard. No paths when the dialog was cancelled.
+// What the user chose: the full paths (one unless the style allows several; ShowFileDialog
+// makes a relative one absolute) and the index of the chosen file type in the wildcard. No
+// paths when the dialog was cancelled.
 struct FileDialogAnswer
 {
     wxArrayString paths;

@@ -1,6 +1,6 @@
 #include "document/binary_file_reader.h"
 
-#include <sys/stat.h>
+#include "platform/regular_file.h"
 
 BinaryFileReader::~BinaryFileReader()
 {
@@ -10,11 +10,8 @@ BinaryFileReader::~BinaryFileReader()
 
 bool BinaryFileReader::Open(const wxString& path)
 {
-    m_file = std::fopen(path.utf8_str(), "rb");
-    // A folder opens for reading here, though it cannot be read.
-    struct stat status;
-    if (!m_file || fstat(fileno(m_file), &status) != 0 || S_ISDIR(status.st_mode) ||
-        fseeko(m_file, 0, SEEK_END) != 0)
+    m_file = OpenRegularFileForReading(path.fn_str());
+    if (!m_file || fseeko(m_file, 0, SEEK_END) != 0)
         return false;
     const off_t size = ftello(m_file);
     if (size < 0 || fseeko(m_file, 0, SEEK_SET) != 0)

@@ -17,7 +17,8 @@ public:
     BinaryFileReader(const BinaryFileReader&) = delete;
     BinaryFileReader& operator=(const BinaryFileReader&) = delete;
 
-    // Opens the file named by path (UTF-8 on disk); false when it cannot be read.
+    // Opens the regular file named by path (UTF-8 on disk); false when it cannot be read or
+    // is no regular file (see OpenRegularFileForReading).
     bool Open(const wxString& path);
 
     // Reads exactly size bytes, or fails when fewer are left.

@@ -10,6 +10,7 @@
 #include <wx/image.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CExifData;
@@ -84,9 +85,10 @@ public:
     // or not wholly inside the image.
     bool SetEdgeImage(const wxRect& r);
 
-    // List operations of the commands; each but EraseAllROIs rebuilds the summary, and an
-    // index outside the range given changes nothing. AddROI appends and InsertROIAt inserts
-    // before index (0 .. count); both make the new ROI current and cut its sub-image.
+    // List operations of the commands; each but EraseAllROIs rebuilds the summary (in a batch,
+    // at its end), and an index outside the range given changes nothing. AddROI appends and
+    // InsertROIAt inserts before index (0 .. count); both make the new ROI current and cut its
+    // sub-image.
     void AddROI(const ROIData& roi);
     void InsertROIAt(int index, const ROIData& roi);
     // Removes ROI index (0 .. count - 1). The current index stays where it was unless it
@@ -100,8 +102,15 @@ public:
     void SetROIArray(const std::vector<ROIData>& list);
     // Rebuilds the mean ROI and the six field curves from the list.
     void RecalcSummary();
+    // Counts the changes of the mean ROI and the field curves, for a window that compares
+    // what it showed.
+    unsigned GetSummaryRevision() const { return m_summary_revision; }
     // Tells the views what changed (CDocumentChange::What flags).
     void NotifyChange(unsigned what);
+    // Between a begin and its end (calls nest; see CROIBatch) the list operations leave the
+    // mean ROI and the field curves to be rebuilt, and the views to be told, once, at the end.
+    void BeginROIBatch();
+    void EndROIBatch();
     // The mean curves of the list (null for an empty list), their derived curves computed with
     // parameters, and the sum of the noise blocks added to noise, then divided by the count.
     // ROIs whose bin count or ESF range differs from the first one's (measured before a change
@@ -153,6 +162,15 @@ public:
     bool SubmitDelCurrent();
     // SubmitAdd that answers false for any failure instead of throwing.
     bool TrySubmitAdd(const wxRect& rect);
+    // Measures the rectangles on this image in parallel, showing the progress on the status
+    // line: a record for each, in order; none where a rectangle does not measure.
+    std::vector<std::optional<ROIData>> MeasureROIs(const std::vector<wxRect>& rects) const;
+    // Submits a record measured on this image as TrySubmitAdd does after measuring; false
+    // when there is none or it cannot be added.
+    bool TrySubmitAddMeasured(const std::optional<ROIData>& record);
+    // Measures the rectangles (MeasureROIs) and submits each that measures as its own "Add
+    // ROI", in order, in one batch (CROIBatch); how many were added.
+    int TrySubmitAddAll(const std::vector<wxRect>& rects);
 
     wxString m_file_name; // name and extension, no folder
     double m_desharp;     // de-sharp value of every measurement of this document
@@ -162,6 +180,10 @@ public:
 
 private:
     void Submit(wxCommand* command);
+    // The "Add ROI" of SubmitAdd for a measured record.
+    void SubmitAddMeasured(const ROIData& roi);
+    // The list changed: rebuild the summary now, or at the end of the batch.
+    void SummaryChanged();
     // Brings m_cur_ROI into a list that holds ROIs (an index outside it becomes the last);
     // true when it moved.
     bool KeepCurrentROIInList();
@@ -178,6 +200,10 @@ private:
     CFieldCurve m_field_curve30_h;
     CFieldCurve m_field_curve30_v;
     int m_cur_ROI = -1; // inside the list whenever it holds ROIs; kept as it was while it is empty
+    unsigned m_summary_revision = 0;
+    int m_batch_depth = 0;
+    bool m_summary_stale = false; // the list changed in the batch
+    unsigned m_held_changes = 0;  // what the views hear of at the end of the batch
 
     wxDECLARE_DYNAMIC_CLASS(CImageDocument);
 };

@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include <cstdint>
+#include <utility>
 
 wxRect CImageDocument::GetCurrentROIRect() const
 {
@@ -89,7 +90,7 @@ void CImageDocument::InsertROIAt(int index, const ROIData& roi)
     if (index < 0 || index > GetROINumber())
         return;
     m_ROI_array.insert(m_ROI_array.begin() + index, roi);
-    RecalcSummary();
+    SummaryChanged();
     m_cur_ROI = index;
     SetEdgeImage(roi.m_rect);
 }
@@ -99,13 +100,14 @@ bool CImageDocument::EraseROIAt(int index)
     if (index < 0 || index >= GetROINumber())
         return false;
     m_ROI_array.erase(m_ROI_array.begin() + index);
-    RecalcSummary();
+    SummaryChanged();
     return KeepCurrentROIInList();
 }
 
 void CImageDocument::EraseAllROIs()
 {
     m_ROI_array.clear();
+    ++m_summary_revision;
     BuildFieldCurves(*this, m_ROI_array, &m_field_curve10, &m_field_curve10_h, &m_field_curve10_v, &m_field_curve30,
                      &m_field_curve30_h, &m_field_curve30_v);
 }
@@ -115,13 +117,44 @@ void CImageDocument::SetROIArray(const std::vector<ROIData>& list)
     if (list.empty())
         return;
     m_ROI_array = list;
-    RecalcSummary();
+    SummaryChanged();
     KeepCurrentROIInList();
     SetEdgeImage(m_ROI_array[m_cur_ROI].m_rect);
 }
 
+void CImageDocument::SummaryChanged()
+{
+    if (m_batch_depth > 0)
+        m_summary_stale = true;
+    else
+        RecalcSummary();
+}
+
 void CImageDocument::NotifyChange(unsigned what)
 {
+    if (m_batch_depth > 0)
+    {
+        m_held_changes |= what;
+        return;
+    }
     CDocumentChange change(what);
     UpdateAllViews(nullptr, &change);
+}
+
+void CImageDocument::BeginROIBatch()
+{
+    ++m_batch_depth;
+}
+
+void CImageDocument::EndROIBatch()
+{
+    if (m_batch_depth == 0 || --m_batch_depth > 0)
+        return;
+    if (m_summary_stale)
+    {
+        m_summary_stale = false;
+        RecalcSummary();
+    }
+    if (m_held_changes)
+        NotifyChange(std::exchange(m_held_changes, 0u));
 }

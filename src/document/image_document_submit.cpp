@@ -5,6 +5,8 @@
 #include "document/measurement_settings.h"
 #include "document/roi_all_progress.h"
 #include "document/roi_autodetect.h"
+#include "document/roi_batch.h"
+#include "document/roi_group_measurement.h"
 #include "document/roi_measurement.h"
 
 #include <wx/log.h>
@@ -54,11 +56,16 @@ void CImageDocument::SubmitRecalculateAll()
 
 bool CImageDocument::SubmitAdd(const wxRect& i_rect)
 {
-    const ROIData roi = MakeROIData(*mp_image, m_desharp, i_rect, mp_exif);
-    SetEdgeImage(i_rect);
-    wxLogDebug("SubmitAdd (%d, %d, %d, %d)", i_rect.x, i_rect.y, i_rect.width, i_rect.height);
-    Submit(new CROICommand(this, "Add ROI", ROIData(), roi, GetROINumber()));
+    SubmitAddMeasured(MakeROIData(*mp_image, m_desharp, i_rect, mp_exif));
     return true;
+}
+
+void CImageDocument::SubmitAddMeasured(const ROIData& roi)
+{
+    const wxRect& r = roi.m_rect;
+    SetEdgeImage(r);
+    wxLogDebug("SubmitAdd (%d, %d, %d, %d)", r.x, r.y, r.width, r.height);
+    Submit(new CROICommand(this, "Add ROI", ROIData(), roi, GetROINumber()));
 }
 
 void CImageDocument::SubmitDeleteAllAdd(const wxRect& i_rect)
@@ -88,4 +95,36 @@ bool CImageDocument::TrySubmitAdd(const wxRect& rect)
     {
         return false;
     }
+}
+
+std::vector<std::optional<ROIData>> CImageDocument::MeasureROIs(const std::vector<wxRect>& rects) const
+{
+    SetLuminanceWeightsFromSettings();
+    CROI_ALL_Progress progress(&GetDocumentHost());
+    const ImagePixels pixels = mp_image ? GetImagePixels(*mp_image) : ImagePixels();
+    return MeasureROIRects(pixels, rects, MeasurementParametersFromSettings(m_desharp), mp_exif, &progress);
+}
+
+bool CImageDocument::TrySubmitAddMeasured(const std::optional<ROIData>& record)
+{
+    if (!record)
+        return false;
+    try
+    {
+        SubmitAddMeasured(*record);
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+int CImageDocument::TrySubmitAddAll(const std::vector<wxRect>& rects)
+{
+    CROIBatch batch(*this);
+    int added = 0;
+    for (const std::optional<ROIData>& record : MeasureROIs(rects))
+        added += TrySubmitAddMeasured(record);
+    return added;
 }

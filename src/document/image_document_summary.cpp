@@ -7,6 +7,7 @@
 
 void CImageDocument::RecalcSummary()
 {
+    ++m_summary_revision;
     EdgeNoiseData noise{};
     // The mean is smoothed with the setting, not with the document's own de-sharp value.
     const MeasurementParameters parameters =

@@ -1,6 +1,7 @@
 #include "document/jpeg_reader.h"
 
 #include "document/image_declaration.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -125,7 +126,7 @@ struct FileCloser
 
 std::unique_ptr<wxImage> ReadJPEGFile(const wxString& path, uint64_t memory_bytes)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.fn_str(), "rb"));
+    const std::unique_ptr<std::FILE, FileCloser> file(OpenRegularFileForReading(path.fn_str()));
     if (!file)
         return nullptr;
     auto image = std::make_unique<wxImage>();

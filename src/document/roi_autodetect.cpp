@@ -1,6 +1,7 @@
 #include "document/roi_autodetect.h"
 
 #include "document/measurement_settings.h"
+#include "document/roi_group_measurement.h"
 #include "document/roi_measurement.h"
 #include "engine/roi_detector.h"
 
@@ -42,27 +43,14 @@ std::vector<ROIData> MeasureFoundROIs(const wxImage& image, const std::vector<RO
                                       const MeasurementParameters& parameters,
                                       const std::shared_ptr<const CExifData>& exif)
 {
-    std::vector<ROIData> found;
-    found.reserve(boxes.size()); // so that appending in the critical section never throws
-    // Taken once here: inside the loop nothing may copy the toolkit's reference-counted image.
-    const ImagePixels pixels = GetImagePixels(image);
+    std::vector<wxRect> rects;
+    rects.reserve(boxes.size());
+    for (const ROIBox& box : boxes)
+        rects.emplace_back(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     SetLuminanceWeightsFromSettings();
-    const long count = static_cast<long>(boxes.size());
-#pragma omp parallel for schedule(static)
-    for (long i = 0; i < count; ++i)
-    {
-        const ROIBox& box = boxes[i];
-        try
-        {
-            const wxRect rect(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-            ROIData roi = MakeROIData(pixels, parameters, rect, exif);
-#pragma omp critical
-            found.push_back(std::move(roi));
-        }
-        catch (...)
-        {
-            // A rectangle that does not measure is left out; nothing may leave the loop.
-        }
-    }
+    std::vector<ROIData> found;
+    for (std::optional<ROIData>& record : MeasureROIRects(GetImagePixels(image), rects, parameters, exif, nullptr))
+        if (record)
+            found.push_back(std::move(*record));
     return found;
 }

@@ -24,7 +24,7 @@ std::vector<ROIBox> DetectROIBoxes(const wxImage& image, const MeasurementParame
                                    IProgress* progress);
 
 // Measures the detector's rectangles with parameters in parallel; a rectangle that does not
-// measure is left out silently. The records come in no particular order.
+// measure is left out silently. The records keep the order of the rectangles.
 std::vector<ROIData> MeasureFoundROIs(const wxImage& image, const std::vector<ROIBox>& boxes,
                                       const MeasurementParameters& parameters,
                                       const std::shared_ptr<const CExifData>& exif);

@@ -4,17 +4,27 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
-// A new version of a file, written under a unique temporary name in the file's folder and
-// renamed over the file only when all of it was written and closed: a failed write leaves
-// the previous version as it was. A path that names an existing file through symbolic links
-// replaces the file they lead to and keeps the links. An existing target that is no regular
-// file (a device, a pipe) is written in place, since a rename would replace the node itself.
+// A new version of a file, saved the way a careful editor saves it:
+// - A target that a plain open for writing would refuse (its mode or owner, a read-only
+//   mount) is refused and stays as it was, as are a named pipe, a socket and a folder; the
+//   check never waits, not even on a pipe.
+// - A regular file, new or not, is written under a unique temporary name in its folder and
+//   renamed over the target only when all of it was written and synced, so a failed write
+//   leaves the previous version whole. The new file gets the old one's owner, group and mode;
+//   a new file gets the mode a plain open gives. A path that names the file through symbolic
+//   links replaces the file and keeps the links.
+// - A file with other hard links (which a rename would part from it), one beside which no
+//   temporary file can be made (a folder the process may not write), and one whose owner or
+//   group the process may not give a new file, is emptied and written in place: the writes
+//   are still checked, but a failed one loses the old content.
+// - A device is written in place, since a rename would replace the node itself.
 class FileReplacement
 {
 public:
-    // Opens the temporary file (the path is opened by its UTF-8 form); Get() is null when
-    // that fails.
+    // Opens the file to write (the path is opened by its UTF-8 form); Get() is null when the
+    // target is refused or nothing can be opened.
     explicit FileReplacement(const wxString& path);
     // Removes the temporary file unless Commit put it in place.
     ~FileReplacement();
@@ -28,7 +38,22 @@ public:
     bool Commit();
 
 private:
+    // Writes the opened target itself; a regular file is emptied first.
+    void OpenInPlace(int descriptor, bool regular);
+
     std::string m_target;
     std::string m_temporary; // empty when the target is written in place or was replaced
     std::FILE* mp_file = nullptr;
+    bool m_sync = false; // whether Commit syncs what was written (not for a device)
 };
+
+// How writing the whole content of a file ended.
+enum class FileWriteResult
+{
+    Written,
+    NotOpened,  // the target was refused, or nothing could be opened to write it
+    NotWritten, // writing, syncing or putting the file in place failed
+};
+
+// Writes the bytes as the whole new content of the file through a FileReplacement.
+FileWriteResult ReplaceFileContent(const wxString& path, std::string_view bytes);

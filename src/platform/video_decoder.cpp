@@ -1,5 +1,6 @@
 #include "platform/video_decoder.h"
 
+#include "platform/regular_file.h"
 #include "platform/saturating.h"
 
 #include <utility>
@@ -35,6 +36,10 @@ int CVideoDecoder::Open(const std::string& path)
 
 int CVideoDecoder::OpenFile(const std::string& path)
 {
+    // The file protocol's open of a named pipe waits for a writer, and the time limit cannot
+    // break into it; a device could be read without end.
+    if (!IsRegularFile(path.c_str()))
+        return AVERROR(ENOENT);
     AVFormatContext* format = avformat_alloc_context();
     if (!format)
         return AVERROR(ENOMEM);

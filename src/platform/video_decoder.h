@@ -18,7 +18,8 @@ public:
 
     // Opens the file at the UTF-8 path and decodes its first frame (position 0); once per
     // decoder. Negative FFmpeg error code on failure, also for a file without a video stream
-    // and for one whose length does not fit the timeline's positions.
+    // and for one whose length does not fit the timeline's positions; a path that names no
+    // regular file (a named pipe, a device, a folder) is refused before FFmpeg opens it.
     int Open(const std::string& path);
 
     // Decodes the frame at a clamped position of the timeline. Between two frames

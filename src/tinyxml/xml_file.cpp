@@ -1,9 +1,8 @@
 #include "tinyxml/xml_file.h"
 
 #include "platform/file_replacement.h"
+#include "platform/regular_file.h"
 #include "tinyxml/ticpp.h"
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,18 +10,10 @@
 namespace ticpp
 {
 
-XmlFile::XmlFile(const wxString& path) : mp_file(std::fopen(path.fn_str(), "rb"))
+XmlFile::XmlFile(const wxString& path) : mp_file(OpenRegularFileForReading(path.fn_str()))
 {
     if (!mp_file)
         throw Exception("Couldn't open file");
-    // A folder opens for reading here, unlike on other systems, and its size
-    // would have TinyXML allocate without bound.
-    struct stat status;
-    if (fstat(fileno(mp_file), &status) != 0 || S_ISDIR(status.st_mode))
-    {
-        std::fclose(mp_file);
-        throw Exception("Couldn't open file");
-    }
 }
 
 XmlFile::~XmlFile()
@@ -57,11 +48,10 @@ bool ReadXmlText(FILE* file, std::string* text)
 
 bool ReplaceFileWith(const wxString& path, const std::string& text)
 {
-    FileReplacement file(path);
-    if (!file.Get())
+    const FileWriteResult result = ReplaceFileContent(path, text);
+    if (result == FileWriteResult::NotOpened)
         throw Exception("Couldn't open file");
-    bool written = std::fwrite(text.data(), 1, text.size(), file.Get()) == text.size();
-    return written && file.Commit();
+    return result == FileWriteResult::Written;
 }
 
 bool PrintWithCrLf(const TiXmlDocument& document, std::string* text)

@@ -10,7 +10,8 @@ namespace ticpp
 {
 
 // A file opened for reading by the UTF-8 form of its path, untranslated. A path
-// that cannot be opened, or names a folder, throws "Couldn't open file".
+// that cannot be opened, or names no regular file (a folder, a named pipe, a
+// device), throws "Couldn't open file" at once.
 class XmlFile
 {
 public:

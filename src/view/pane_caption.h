@@ -4,6 +4,7 @@
 
 class wxWindow;
 
-// Gives the docked pane of window the caption, and the window the same label, when the
-// caption differs from the one shown; the pane manager then lays the frame out again.
+// Gives the pane of window the caption, and the window the same label, when the caption
+// differs from the one shown. A docked pane's caption bar is repainted; for any other the
+// pane manager lays the frame out again.
 void SetPaneCaption(wxWindow& window, const wxString& caption);

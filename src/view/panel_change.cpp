@@ -12,6 +12,7 @@ PanelSnapshot TakePanelSnapshot(const CImageDocument& doc)
     const wxCommandProcessor* processor = doc.GetCommandProcessor();
     snapshot.command = processor ? processor->GetCurrentCommand() : nullptr;
     snapshot.mean_mode = CImageDocument::m_use_mean_data;
+    snapshot.summary_revision = doc.GetSummaryRevision();
     return snapshot;
 }
 
@@ -21,7 +22,7 @@ namespace
 bool SameState(const PanelSnapshot& a, const PanelSnapshot& b)
 {
     return a.doc == b.doc && a.progress == b.progress && a.edge_rect == b.edge_rect && a.roi_count == b.roi_count &&
-           a.command == b.command && a.mean_mode == b.mean_mode;
+           a.command == b.command && a.mean_mode == b.mean_mode && a.summary_revision == b.summary_revision;
 }
 
 } // namespace

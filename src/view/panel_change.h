@@ -14,6 +14,7 @@ struct PanelSnapshot
     int roi_count = 0;
     const wxCommand* command = nullptr; // the undo position; compared, never read through
     bool mean_mode = false;             // CImageDocument::m_use_mean_data
+    unsigned summary_revision = 0;      // the mean ROI and field curves, rebuilt at the end of a batch of adds
 };
 
 // The snapshot of doc as it stands now.

@@ -86,24 +86,3 @@ TEST(PaneLayout, OnlyThisBuildsStoredLayoutIsRestored)
     for (const auto& c : cases)
         EXPECT_EQ(RestoresStoredLayout(c.build), c.restored) << c.build;
 }
-
-TEST(PaneLayout, AStoredLayoutMustDescribeEveryPane)
-{
-    const std::vector<wxString> names = {"mdiclient", "file_tb", "Navigator"};
-    const wxString whole = "layout2|name=mdiclient;caption=;state=256|name=file_tb;caption=File;state=1|"
-                           "name=Navigator;caption=Navigator;dir=4|dock_size(4,20,0)=268|";
-    EXPECT_TRUE(LayoutNamesEveryPane(whole, names));
-
-    const struct
-    {
-        const char* layout;
-        const char* why;
-    } refused[] = {
-        {"layout2|name=mdiclient;caption=;state=256|name=file_tb;caption=File;state=1|name=Navig", "cut short"},
-        {"layout2|name=mdiclient;caption=|name=file_tb;caption=File|name=NavigatorX;caption=", "another pane"},
-        {"layout2|name=mdiclient;caption=;state=256|name=file_tb;caption=File;state=1|", "a pane left out"},
-        {"", "empty"},
-    };
-    for (const auto& r : refused)
-        EXPECT_FALSE(LayoutNamesEveryPane(r.layout, names)) << r.why;
-}

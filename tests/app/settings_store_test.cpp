@@ -61,9 +61,9 @@ TEST_F(SettingsStoreTest, DefaultsAreStoredInTheirOwnForm)
     EXPECT_EQ(StoredText("AutoROI/AngleTol"), "2");
 }
 
-// A stored value the engine cannot work with, outside the range the settings dialog accepts,
-// or that is no value of the setting's type, leaves the default; the limits themselves and
-// anything else are taken as stored.
+// A stored value the engine cannot work with, outside the range the settings dialog (or the
+// measurements pane's slider) accepts, or that is no value of the setting's type, leaves the
+// default; the limits themselves and anything else are taken as stored.
 struct StoredCase
 {
     const char* path;
@@ -134,7 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"Calculation/DefaultMTF", "101", false},
                       StoredCase{"Calculation/DefaultMTF", "0", true},
                       StoredCase{"Calculation/DefaultMTF", "100", true},
-                      StoredCase{"Doc/m_level", "-7", true}));
+                      // The measurements pane's sliders: levels 0 to 100 and 0 to 50 per cent,
+                      // frequencies 0 to 1 cycle per pixel.
+                      StoredCase{"Doc/m_level", "-7", false},
+                      StoredCase{"Doc/m_level", "101", false},
+                      StoredCase{"Doc/m_level", "0", true},
+                      StoredCase{"Doc/m_level", "100", true},
+                      StoredCase{"Doc/m_rise", "-2147483648", false},
+                      StoredCase{"Doc/m_rise", "-1", false},
+                      StoredCase{"Doc/m_rise", "51", false},
+                      StoredCase{"Doc/m_rise", "0", true},
+                      StoredCase{"Doc/m_rise", "50", true},
+                      StoredCase{"Doc/m_cpp", "-0.01", false},
+                      StoredCase{"Doc/m_cpp", "1.01", false},
+                      StoredCase{"Doc/m_cpp", "nan", false},
+                      StoredCase{"Doc/m_cpp", "0", true},
+                      StoredCase{"Doc/m_cpp", "1", true}));
 
 INSTANTIATE_TEST_SUITE_P(
     WrongType, StoredValueTest,

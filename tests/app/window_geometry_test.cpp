@@ -12,6 +12,8 @@ namespace
 {
 
 const wxSize kDisplay(1920, 1080);
+// The display less a panel of 40 pixels at its bottom.
+const wxSize kWorkArea(1920, 1040);
 
 struct PairCase
 {
@@ -32,7 +34,7 @@ WindowGeometry StoredGeometry(const std::vector<std::pair<const char*, int32_t>>
     for (const auto& [name, value] : values)
         WriteRegLong(written, name, value);
     written.Flush();
-    return ReadWindowGeometry(SettingsFile(), kDisplay);
+    return ReadWindowGeometry(SettingsFile(), kDisplay, kWorkArea);
 }
 
 } // namespace
@@ -74,7 +76,7 @@ TEST(WindowGeometry, APositionStaysOnThePrimaryDisplay)
 TEST(WindowGeometry, NothingStoredOpensAt500By400InTheCorner)
 {
     testsupport::ScopedConfigHome home;
-    const WindowGeometry geometry = ReadWindowGeometry(SettingsFile(), kDisplay);
+    const WindowGeometry geometry = ReadWindowGeometry(SettingsFile(), kDisplay, kWorkArea);
     EXPECT_EQ(geometry.size, wxSize(500, 400));
     EXPECT_EQ(geometry.position, wxPoint(0, 0));
     EXPECT_FALSE(geometry.maximised);
@@ -97,6 +99,26 @@ TEST(WindowGeometry, AStoredSizeBelowOnePixelGivesTheDefault)
     EXPECT_EQ(StoredGeometry({{"Size", PackWindowPair(800, 0)}}).size, wxSize(500, 400));
     // -5 unpacks to 0 (-5 / 65536) and -5 (-5 % 65536).
     EXPECT_EQ(StoredGeometry({{"Size", -5}}).size, wxSize(500, 400));
+}
+
+TEST(WindowGeometry, AStoredSizeLargerThanTheWorkAreaIsMadeToFitIt)
+{
+    testsupport::ScopedConfigHome home;
+    const struct
+    {
+        int32_t stored;
+        wxSize expected;
+    } cases[] = {
+        {PackWindowPair(1920, 1040), {1920, 1040}},
+        {PackWindowPair(1921, 600), {1920, 600}},
+        {PackWindowPair(800, 1080), {800, 1040}},
+        // 2^31 - 1 unpacks to 32767 x 65535.
+        {2147483647, {1920, 1040}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredGeometry({{"Size", c.stored}}).size, c.expected) << c.stored;
+    // A work area the toolkit could not tell bounds nothing.
+    EXPECT_EQ(SizeWithinWorkArea(wxSize(800, 600), wxSize(0, 0)), wxSize(800, 600));
 }
 
 TEST(WindowGeometry, ANegativePositionEndsAtTheCorner)

@@ -5,10 +5,13 @@
 #include "engine/chromatic_data.h"
 #include "engine/luminance.h"
 #include "support/comma_locale.h"
+#include "support/file_size_limit.h"
 #include "support/scoped_value.h"
 #include "support/scratch_folder.h"
+#include "support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -164,6 +167,48 @@ TEST_F(CurveTextFiles, FailuresThrowTheProgramsException)
             catch (const _VLTX_EXCEPTION& e)
             {
                 EXPECT_EQ(e.m_message, c.message);
+            }
+        }
+}
+
+TEST_F(CurveTextFiles, AReplacedFileThatCannotBeWrittenKeepsTheOldOne)
+{
+    OpenToEveryone(folder.Path(""));
+    // The user's own files: root may write a read-only one.
+    const UnprivilegedUser nobody;
+    WriteBytes(folder.Path("full.txt"), "old");
+    WriteBytes(folder.Path("read-only.txt"), "old");
+    chmod(folder.Path("read-only.txt").c_str(), 0444);
+    ASSERT_EQ(mkfifo(folder.Path("pipe.txt").c_str(), 0666), 0);
+    const struct
+    {
+        const char* name;
+        const char* message;
+        const char* kept; // the file's content afterwards; null for a pipe
+    } cases[] = {
+        // Everything beyond 16 bytes fails, as on a full disk; the old file has 3.
+        {"full.txt", "Write error, plobably disk is full.", "old"},
+        {"read-only.txt", "Couldn't open file", "old"},
+        // Nobody reads the pipe: opening it to write would wait for ever.
+        {"pipe.txt", "Couldn't open file", nullptr},
+    };
+    for (const Writer write : {SaveESFAsText, SaveLSFAsText, SaveMTFAsText})
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            try
+            {
+                const FileSizeLimit limit(16);
+                write(Path(c.name).c_str(), wxFile::write, Bins(40));
+                ADD_FAILURE() << "no exception";
+            }
+            catch (const _VLTX_EXCEPTION& e)
+            {
+                EXPECT_EQ(e.m_message, c.message);
+            }
+            if (c.kept)
+            {
+                EXPECT_EQ(Read(c.name), c.kept);
             }
         }
 }

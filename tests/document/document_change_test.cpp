@@ -4,6 +4,7 @@
 
 #include "document/commands.h"
 #include "document/image_document.h"
+#include "hint_recording.h"
 #include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 
@@ -18,20 +19,7 @@ namespace
 
 using C = CDocumentChange;
 
-// Keeps the flags of every hint the document gives its views.
-class HintRecordingDocument : public CImageDocument
-{
-public:
-    void UpdateAllViews(wxView* sender, wxObject* hint) override
-    {
-        const auto* change = dynamic_cast<const CDocumentChange*>(hint);
-        hints.push_back(change ? change->GetWhat() : kNoChange);
-        CImageDocument::UpdateAllViews(sender, hint);
-    }
-
-    static constexpr unsigned kNoChange = ~0u; // a hint that is no CDocumentChange
-    std::vector<unsigned> hints;
-};
+using HintRecordingDocument = HintRecording<CImageDocument>;
 
 } // namespace
 

@@ -8,9 +8,11 @@
 #include "support/synthetic_edge.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 using namespace testsupport;
@@ -87,6 +89,20 @@ TEST(LoadImageFile, MissingTruncatedAndGarbledFilesGiveNoImage)
     WriteBytes(folder.Path("garbage.jpg"), std::string(500, '\x5a'));
     WriteBytes(folder.Path("empty.tif"), "");
     for (const char* name : {"missing.png", "half.png", "garbage.jpg", "empty.tif"})
+        EXPECT_FALSE(LoadImageFile(wxString::FromUTF8(folder.Path(name)))) << name;
+}
+
+TEST(LoadImageFile, ANodeThatIsNoFileIsRefusedWithoutWaiting)
+{
+    const ScratchFolder folder;
+    // Nobody writes to the pipes: reading one would wait for ever.
+    for (const char* pipe : {"pipe.png", "pipe.jpg", "pipe.tif", "pipe.bmp"})
+        ASSERT_EQ(mkfifo(folder.Path(pipe).c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.Path("folder.png"));
+    // A device read without end.
+    std::filesystem::create_symlink("/dev/zero", folder.Path("zero.jpg"));
+    std::filesystem::create_symlink("/dev/zero", folder.Path("zero.bmp"));
+    for (const char* name : {"pipe.png", "pipe.jpg", "pipe.tif", "pipe.bmp", "folder.png", "zero.jpg", "zero.bmp"})
         EXPECT_FALSE(LoadImageFile(wxString::FromUTF8(folder.Path(name)))) << name;
 }
 

@@ -4,6 +4,7 @@
 
 #include "assertion_counter.h"
 #include "document/document_change.h"
+#include "hint_recording.h"
 #include "support/clips_test.h"
 
 #include <gtest/gtest.h>
@@ -221,19 +222,7 @@ TEST(VideoDocument, TheDocumentTemplatesCanCreateItByClassName)
 
 } // namespace
 
-// Keeps the flags of every hint the document gives its views.
-class HintRecordingVideo : public CVideoDocument
-{
-public:
-    void UpdateAllViews(wxView* sender, wxObject* hint) override
-    {
-        const auto* change = dynamic_cast<const CDocumentChange*>(hint);
-        hints.push_back(change ? change->GetWhat() : 0u);
-        CVideoDocument::UpdateAllViews(sender, hint);
-    }
-
-    std::vector<unsigned> hints;
-};
+using HintRecordingVideo = HintRecording<CVideoDocument>;
 
 TEST_F(VideoDocumentTest, AnotherFrameIsAnImageChange)
 {

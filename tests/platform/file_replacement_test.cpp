@@ -1,14 +1,24 @@
 #include "platform/file_replacement.h"
 
 #include "support/file_size_limit.h"
+#include "support/save_outcome.h"
 #include "support/scratch_folder.h"
+#include "support/small_tmpfs.h"
+#include "support/unprivileged_user.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -147,6 +157,225 @@ TEST(FileReplacement, NonAsciiNameIsTheUtf8OneOnDisk)
     ASSERT_TRUE(Write(file, "x"));
     ASSERT_TRUE(file.Commit());
     EXPECT_EQ(ReadBytes(path), "x");
+}
+
+using testsupport::NodeOf;
+using testsupport::OutcomeName;
+using Outcome = testsupport::SaveOutcome;
+
+// Saves "new" to the path; how the target ended.
+Outcome Save(const std::string& path)
+{
+    const testsupport::FileNode before = NodeOf(path);
+    FileReplacement file(wxString::FromUTF8(path));
+    if (!file.Get())
+        return Outcome::Refused;
+    EXPECT_TRUE(Write(file, "new"));
+    EXPECT_TRUE(file.Commit());
+    return NodeOf(path).IsSameFile(before) ? Outcome::InPlace : Outcome::Replaced;
+}
+
+// A socket file bound to the path, as a server leaves it.
+void MakeSocket(const std::string& path)
+{
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    close(server);
+}
+
+TEST(FileReplacement, EveryKindOfTargetIsReplacedWrittenInPlaceOrRefused)
+{
+    ScratchFolder scratch;
+    const std::string folder = scratch.Path("targets");
+    fs::create_directory(folder);
+    testsupport::OpenToEveryone(scratch.Path(""));
+    testsupport::OpenToEveryone(folder);
+    const auto file = [&folder](const std::string& name, mode_t mode) {
+        const std::string path = folder + "/" + name;
+        WriteBytes(path, "old");
+        chmod(path.c_str(), mode);
+        return path;
+    };
+    int reader = -1; // holds the second pipe open for reading, as a waiting reader would
+    const struct
+    {
+        const char* name;
+        std::function<std::string()> make; // the target's path
+        Outcome expected;
+    } cases[] = {
+        {"writable file", [&] { return file("plain.txt", 0666); }, Outcome::Replaced},
+        {"new file", [&] { return folder + "/new.txt"; }, Outcome::Replaced},
+        {"read-only file", [&] { return file("read-only.txt", 0444); }, Outcome::Refused},
+        {"writable file in a read-only folder",
+         [&] {
+             fs::create_directory(folder + "/closed");
+             const std::string path = folder + "/closed/plain.txt";
+             WriteBytes(path, "old");
+             chmod(path.c_str(), 0666);
+             chmod((folder + "/closed").c_str(), 0555);
+             return path;
+         },
+         Outcome::InPlace},
+        {"file with another hard link",
+         [&] {
+             const std::string path = file("linked.txt", 0666);
+             fs::create_hard_link(path, folder + "/other-name.txt");
+             return path;
+         },
+         Outcome::InPlace},
+        {"symbolic link to a writable file",
+         [&] {
+             fs::create_symlink(file("pointed.txt", 0666), folder + "/link.txt");
+             return folder + "/link.txt";
+         },
+         Outcome::Replaced},
+        {"symbolic link to a read-only file",
+         [&] {
+             fs::create_symlink(file("pointed-read-only.txt", 0444), folder + "/read-only-link.txt");
+             return folder + "/read-only-link.txt";
+         },
+         Outcome::Refused},
+        {"named pipe without a reader",
+         [&] {
+             mkfifo((folder + "/pipe").c_str(), 0666);
+             return folder + "/pipe";
+         },
+         Outcome::Refused},
+        {"named pipe with a reader",
+         [&] {
+             mkfifo((folder + "/read-pipe").c_str(), 0666);
+             reader = open((folder + "/read-pipe").c_str(), O_RDONLY | O_NONBLOCK);
+             return folder + "/read-pipe";
+         },
+         Outcome::Refused},
+        {"socket",
+         [&] {
+             MakeSocket(folder + "/socket");
+             chmod((folder + "/socket").c_str(), 0666);
+             return folder + "/socket";
+         },
+         Outcome::Refused},
+        {"folder",
+         [&] {
+             fs::create_directory(folder + "/sub");
+             return folder + "/sub";
+         },
+         Outcome::Refused},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The targets are the user's own, as files the user saved before.
+        const testsupport::UnprivilegedUser nobody;
+        const std::string path = c.make();
+        const testsupport::FileNode before = NodeOf(path);
+        EXPECT_STREQ(OutcomeName(Save(path)), OutcomeName(c.expected));
+        const bool regular = before.type == S_IFREG || before.type == 0;
+        EXPECT_EQ(NodeOf(path).type, regular ? S_IFREG : before.type) << "the node keeps its kind";
+        if (regular)
+        {
+            EXPECT_EQ(ReadBytes(path), c.expected == Outcome::Refused ? "old" : "new");
+        }
+    }
+    EXPECT_EQ(ReadBytes(folder + "/other-name.txt"), "new") << "both names of the file";
+    EXPECT_TRUE(fs::is_symlink(folder + "/link.txt"));
+    EXPECT_EQ(ReadBytes(folder + "/pointed.txt"), "new");
+    if (reader >= 0)
+        close(reader);
+    chmod((folder + "/closed").c_str(), 0777);
+    EXPECT_EQ(EntryCount(folder + "/closed"), 1u) << "no temporary file is left";
+}
+
+TEST(FileReplacement, AFileOfAnotherUserIsRefusedAndItsOwnerKeptWhereThatMayBe)
+{
+    if (!testsupport::UnprivilegedUser::RunningAsRoot())
+        GTEST_SKIP() << "only root can make files of another user";
+    ScratchFolder scratch;
+    testsupport::OpenToEveryone(scratch.Path(""));
+    constexpr uid_t kNobody = testsupport::UnprivilegedUser::kUser;
+    constexpr gid_t kNogroup = testsupport::UnprivilegedUser::kGroup;
+
+    // Root's file, which nobody may not write.
+    const std::string roots = scratch.Path("roots.txt");
+    WriteBytes(roots, "old");
+    chmod(roots.c_str(), 0644);
+    // Root's file that everyone may write: nobody may not give a new file root as its owner.
+    const std::string shared = scratch.Path("shared.txt");
+    WriteBytes(shared, "old");
+    chmod(shared.c_str(), 0666);
+    {
+        const testsupport::UnprivilegedUser nobody;
+        EXPECT_STREQ(OutcomeName(Save(roots)), OutcomeName(Outcome::Refused));
+        EXPECT_STREQ(OutcomeName(Save(shared)), OutcomeName(Outcome::InPlace));
+    }
+    EXPECT_EQ(ReadBytes(roots), "old");
+    EXPECT_EQ(ReadBytes(shared), "new");
+
+    // Root may give the new file nobody's owner, group and mode.
+    const std::string nobodys = scratch.Path("nobodys.txt");
+    WriteBytes(nobodys, "old");
+    ASSERT_EQ(chown(nobodys.c_str(), kNobody, kNogroup), 0);
+    chmod(nobodys.c_str(), 0604);
+    EXPECT_STREQ(OutcomeName(Save(nobodys)), OutcomeName(Outcome::Replaced));
+    struct stat status;
+    ASSERT_EQ(stat(nobodys.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kNobody);
+    EXPECT_EQ(status.st_gid, kNogroup);
+    EXPECT_EQ(status.st_mode & 07777, 0604u);
+    EXPECT_EQ(ReadBytes(nobodys), "new");
+}
+
+TEST(FileReplacement, AFullDiskKeepsTheOldFileWhole)
+{
+    testsupport::SmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small tmpfs is not permitted here (it needs root)";
+    const std::string path = disk.Path("workspace.vltx");
+    WriteBytes(path, "old");
+    disk.Fill();
+    {
+        FileReplacement file(wxString::FromUTF8(path));
+        ASSERT_TRUE(file.Get());
+        Write(file, std::string(20000, 'x'));
+        EXPECT_FALSE(file.Commit());
+    }
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(EntryCount(disk.Path("")), 2u) << "the file and the filler, no temporary file";
+}
+
+TEST(FileReplacement, TheProcesssUmaskNeverChanges)
+{
+    // A thread reads the umask the kernel reports for the process while new files are made;
+    // the mask set while the files are made would show there.
+    const mode_t previous = umask(027);
+    std::atomic<bool> done{false};
+    std::atomic<int> changes{0};
+    std::thread watcher([&] {
+        while (!done)
+        {
+            std::ifstream status("/proc/self/status");
+            std::string line;
+            while (std::getline(status, line))
+                if (line.rfind("Umask:", 0) == 0 && line.find("0027") == std::string::npos)
+                    ++changes;
+        }
+    });
+    ScratchFolder folder;
+    for (int i = 0; i < 300; ++i)
+    {
+        const std::string path = folder.Path("new-" + std::to_string(i));
+        FileReplacement file(wxString::FromUTF8(path));
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(ModeOf(path), 0640u) << "0666 less the mask 027";
+    }
+    done = true;
+    watcher.join();
+    umask(previous);
+    EXPECT_EQ(changes, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -24,6 +25,30 @@ struct ClipCase
 
 class VideoPlayerTest : public ClipsTest
 {
+protected:
+    // A named pipe beside the clips; its path.
+    static std::string Pipe(const std::string& name)
+    {
+        const std::string path = Beside(name);
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+        return path;
+    }
+
+    // A symbolic link beside the clips to the target; its path.
+    static std::string Link(const std::string& target, const std::string& name)
+    {
+        const std::string path = Beside(name);
+        std::filesystem::create_symlink(target, path);
+        return path;
+    }
+
+private:
+    static std::string Beside(const std::string& name)
+    {
+        const std::filesystem::path path = std::filesystem::path(Path(kOneKeyFrameMp4)).parent_path() / name;
+        std::filesystem::remove(path);
+        return path.string();
+    }
 };
 
 void PrintTo(const ClipCase& c, std::ostream* os) { PrintTo(c.format, os); }
@@ -157,6 +182,10 @@ TEST_F(VideoPlayerTest, FilesWithoutAPlayableVideoDoNotOpen)
         Clips().File("empty.mp4", ""),
         Clips().File("random.mkv", std::string("\x1a\x45\xdf\xa3\x01\x02\x03\xff\xfe\x00\x10", 11)),
         (std::filesystem::path(mp4).parent_path() / "missing.avi").string(),
+        // Nobody writes to the pipe: FFmpeg's open of it would wait for ever.
+        Pipe("pipe.avi"),
+        // A device read without end.
+        Link("/dev/zero", "zero.mkv"),
     };
     for (const std::string& file : files)
     {

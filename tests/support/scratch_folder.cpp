@@ -10,14 +10,18 @@
 namespace testsupport
 {
 
-ScratchFolder::ScratchFolder()
+std::string MakeTemporaryFolder(const std::string& prefix)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltrane-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!mkdtemp(name.data()))
-        throw std::runtime_error("cannot make a scratch folder");
-    m_path = name.data();
+        throw std::runtime_error("cannot make a temporary folder");
+    return name.data();
+}
+
+ScratchFolder::ScratchFolder() : m_path(MakeTemporaryFolder("veltrane"))
+{
 }
 
 ScratchFolder::~ScratchFolder()

@@ -22,6 +22,9 @@ private:
     std::string m_path;
 };
 
+// Makes a fresh folder under the system's temporary folder, named from the prefix; its path.
+std::string MakeTemporaryFolder(const std::string& prefix);
+
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadBytes(const std::string& path);
 // Replaces the file by exactly these bytes.

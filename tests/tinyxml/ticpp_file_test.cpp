@@ -3,6 +3,7 @@
 #include "tinyxml/ticpp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -185,6 +186,10 @@ TEST(TicppFile, PathsThatCannotBeOpenedThrowUnlocatedMessage)
               "Couldn't open file");
     EXPECT_EQ(ThrownMessage([&] { document.SaveFile(WxPath(folder.Path(""))); }),
               "Couldn't open file");
+    // Nobody writes to or reads from the pipe: opening it either way would wait for ever.
+    ASSERT_EQ(mkfifo(folder.Path("pipe.vltx").c_str(), 0600), 0);
+    EXPECT_EQ(ThrownMessage([&] { document.LoadFile(WxPath(folder.Path("pipe.vltx"))); }), "Couldn't open file");
+    EXPECT_EQ(ThrownMessage([&] { document.SaveFile(WxPath(folder.Path("pipe.vltx"))); }), "Couldn't open file");
     // A failed open leaves the document as it was.
     EXPECT_TRUE(document.FirstChildElement("images", false).has_value());
 }

@@ -1,5 +1,6 @@
 #include "view/panel_change.h"
 
+#include "document/roi_batch.h"
 #include "support/document/edge_document.h"
 #include "support/scoped_value.h"
 
@@ -91,6 +92,8 @@ std::vector<Case> Cases()
         {"UndoOfTheFirstCommandLeavesNoCurrentCommand",
          {base, With([](PanelSnapshot& s) { s.command = nullptr; })},
          {kShow, kShow}},
+        // ROIs added in one go: the list was seen complete before the summary was rebuilt.
+        {"SummaryRebuilt", {base, With([](PanelSnapshot& s) { s.summary_revision = 1; })}, {kShow, kShow}},
         {"MeanModeSwitchedOnAndOff",
          {base, With([](PanelSnapshot& s) { s.mean_mode = true; }), base},
          {kShow, kShow, kShow}},
@@ -164,6 +167,19 @@ TEST_F(PanelChangeOfDocument, MeanModeOfTheDocumentsIsWatched)
     CImageDocument::m_use_mean_data = true;
     EXPECT_EQ(Idle(), kShow);
     CImageDocument::m_use_mean_data = false;
+    EXPECT_EQ(Idle(), kShow);
+    EXPECT_EQ(Idle(), kNone);
+}
+
+TEST_F(PanelChangeOfDocument, ROIsAddedInOneGoAreShownAgainWithTheirSummary)
+{
+    {
+        CROIBatch batch(*m_edge.doc);
+        ASSERT_TRUE(m_edge.doc->SubmitAdd(EdgeROI(0)));
+        ASSERT_TRUE(m_edge.doc->SubmitAdd(EdgeROI(1)));
+        // An idle pass within the batch (a message box over a workspace being read).
+        EXPECT_EQ(Idle(), kShow);
+    }
     EXPECT_EQ(Idle(), kShow);
     EXPECT_EQ(Idle(), kNone);
 }

@@ -3,6 +3,7 @@
 #include "app/frame_settings.h"
 #include "app/main_frame.h"
 #include "app/settings_values_io.h"
+#include "app/stored_layout.h"
 #include "document/image_document.h"
 #include "main_frame_fixture.h"
 #include "pane_test_helpers.h"
@@ -235,6 +236,63 @@ TEST_F(PanesTest, AStoredLayoutThatLeavesAPaneOutIsNotRestored)
     OpenWindow();
     ExpectDefault(*mp_frame);
     EXPECT_TRUE(Pane(*mp_frame, "TablePanel").IsShown());
+}
+
+TEST_F(PanesTest, AStoredLayoutWithNumbersNoFrameMakesIsNotRestored)
+{
+    RearrangePanes();
+    CloseWindow();
+    const std::string rearranged = StoredLayout();
+    const struct
+    {
+        const char* pane;
+        const char* field;
+        std::string value;
+    } absurd[] = {
+        {"Navigator", "layer", "2147483647"},
+        {"TablePanel", "row", "2000000000"},
+        {"PlotPanelESF", "pos", "-5"},
+        {"PlotPanelESF", "dir", "99"},
+        // The document area's own state (a resizable border) with the hidden flag.
+        {"mdiclient", "state", std::to_string(wxAuiPaneInfo::optionResizable | wxAuiPaneInfo::optionHidden)},
+        {"Navigator", "minw", "5000"},
+        {"Navigator", "maxh", "20"},
+        {"ROI", "bestw", "2147483647"},
+    };
+    for (const auto& a : absurd)
+    {
+        SCOPED_TRACE(std::string(a.pane) + " " + a.field + "=" + a.value);
+        StoreLayout(WithPaneField(rearranged, a.pane, a.field, a.value), 4936);
+        OpenWindow();
+        ExpectDefault(*mp_frame);
+        EXPECT_TRUE(Pane(*mp_frame, "mdiclient").IsShown());
+        CloseWindow();
+        EXPECT_EQ(StoredLayout().find(std::string(a.field) + "=" + a.value + ";"), std::string::npos)
+            << "stored again";
+    }
+}
+
+TEST_F(PanesTest, LayoutsTheUserMakesAreRestored)
+{
+    ShowWholeLayout();
+    wxAuiManager& manager = mp_frame->GetPaneManager();
+    const wxAuiPaneInfoArray made = manager.GetAllPanes();
+    RearrangePanes();
+    Pane(*mp_frame, "Navigator").Show().Float().FloatingPosition(-50, 900).FloatingSize(400, 300);
+    Pane(*mp_frame, "ROI").Right().Row(2).Position(1);
+    manager.Update();
+    PumpEvents();
+    EXPECT_TRUE(IsUsableStoredLayout(manager.SavePerspective(), made)) << manager.SavePerspective();
+    const std::map<std::string, PanePlace> arranged = Places(*mp_frame);
+
+    // Closed while a pane is maximised, the window keeps the layout of before.
+    ClickMaximizeButton(*mp_frame, "PlotPanelESF");
+    PumpEvents();
+    ASSERT_TRUE(Pane(*mp_frame, "PlotPanelESF").IsMaximized());
+    CloseWindow();
+    WriteRegLong("Build", 4936);
+    OpenWindow();
+    EXPECT_EQ(Places(*mp_frame), arranged);
 }
 
 TEST_F(PanesTest, ResetWindowLayoutBringsBackTheFirstArrangement)

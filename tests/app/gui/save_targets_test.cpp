@@ -1,0 +1,342 @@
+// Every save of the program against the targets a user meets: files it may or may not write,
+// read-only folders, hard and symbolic links, named pipes and a full disk. Each save is run as
+// the user runs it, with the file dialog answered by the test.
+#include "app/image_doc_manager.h"
+#include "app/main_frame.h"
+#include "dialogs/chess_board_settings.h"
+#include "dialogs/file_dialog.h"
+#include "document/image_document.h"
+#include "document/results_row.h"
+#include "main_frame_fixture.h"
+#include "resources/command_ids.h"
+#include "support/gui/dialog_answers.h"
+#include "support/gui/gui_events.h"
+#include "support/save_outcome.h"
+#include "support/scoped_value.h"
+#include "support/small_tmpfs.h"
+#include "support/unprivileged_user.h"
+#include "table/results_list.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/msgdlg.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+using testsupport::ReadBytes;
+using testsupport::ScopedValue;
+using testsupport::UnprivilegedUser;
+using testsupport::WriteBytes;
+using B = CChessBoardSettingsValues;
+
+// Answers every message box with OK and keeps what each said.
+class MessageBoxes : public wxModalDialogHook
+{
+public:
+    MessageBoxes() { Register(); }
+    ~MessageBoxes() override { Unregister(); }
+
+    struct Shown
+    {
+        wxString message, caption;
+    };
+    std::vector<Shown> shown;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (!box)
+            return wxID_NONE;
+        shown.push_back({box->GetMessage(), box->GetCaption()});
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class SaveTargetsTest;
+
+// One of the program's saves.
+struct Save
+{
+    const char* name;
+    const char* file;    // the name it saves under in the tests, with its type's extension
+    const char* start;   // what the files it writes start with
+    const char* caption; // of the box that reports its failure
+    void (SaveTargetsTest::*run)();
+};
+
+const std::string kPng("\x89PNG", 4);
+
+using Outcome = testsupport::SaveOutcome;
+using testsupport::NodeOf;
+using testsupport::OutcomeName;
+
+class SaveTargetsTest : public MainFrameTest
+{
+public:
+    // The saves, each as the user starts it.
+    void SaveWorkspace()
+    {
+        wxCommandEvent save_as(wxEVT_MENU, wxID_SAVEAS);
+        mp_manager->ProcessEvent(save_as);
+    }
+    void ExportHtml() { RunCommand(ID_EXPORT_HTML); }
+    void ExportExcelXml() { RunCommand(ID_EXPORT_EXCEL_XML); }
+    void SaveCurveText() { RunCommand(ID_SAVE_MTF_TEXT); }
+    void SavePlotImage() { RunCommand(ID_SAVE_MTF_IMAGE); }
+    void SaveChart()
+    {
+        const ScopedValue<int32_t> width(B::W, 64), height(B::H, 48), across(B::cW, 4), down(B::cH, 3);
+        auto* dialog = new CChessBoardSettings(mp_frame, wxID_ANY, "Create chessboard chart");
+        dialog->CreateControls();
+        dialog->Show();
+        testsupport::ClickButton(*dialog, wxID_OK);
+        dialog->Destroy();
+        testsupport::PumpEvents();
+    }
+
+protected:
+    SaveTargetsTest()
+    {
+        // An image with a measured ROI for the plots and curves, and its row for the table.
+        CImageDocument* doc = OpenImage("a.png", {1});
+        if (doc)
+            for (const ResultRecord& row : MakeResultRecords(*doc))
+                g_results.Add(row);
+        // The user saves from here on; images and settings were read before.
+        testsupport::OpenToEveryone(m_folder.Path(""));
+    }
+
+    ~SaveTargetsTest() override
+    {
+        g_results.Clear();
+        g_workspace_path.clear();
+    }
+
+    // Runs the save with its file dialog answered by the path; the message boxes it showed.
+    std::vector<MessageBoxes::Shown> Run(const Save& save, const std::string& path)
+    {
+        CFileDialogReplacement answer([path](const FileDialogRequest&) {
+            FileDialogAnswer chosen;
+            chosen.paths.Add(wxString::FromUTF8(path));
+            return chosen;
+        });
+        MessageBoxes boxes;
+        (this->*save.run)();
+        return boxes.shown;
+    }
+
+    // Runs the save over the target made by `make` and checks how it ended; the user (and
+    // root, as "nobody") owns what `make` makes.
+    void Expect(const Save& save, const std::function<std::string(const std::string& folder)>& make,
+                Outcome expected)
+    {
+        SCOPED_TRACE(save.name);
+        const UnprivilegedUser user;
+        const std::string folder = m_folder.Path(std::string("targets of ") + save.name);
+        fs::create_directory(folder);
+        const std::string path = make(folder);
+        const testsupport::FileNode before = NodeOf(path);
+        // Reading a pipe would wait for a writer.
+        const bool file = fs::is_regular_file(path);
+        const std::string old = file ? ReadBytes(path) : "";
+
+        const std::vector<MessageBoxes::Shown> shown = Run(save, path);
+        if (expected == Outcome::Refused)
+        {
+            ASSERT_EQ(shown.size(), 1u) << "the failure is reported";
+            EXPECT_EQ(shown[0].caption, save.caption);
+            EXPECT_EQ(NodeOf(path).type, before.type) << "the target keeps its kind";
+            if (file)
+            {
+                EXPECT_EQ(ReadBytes(path), old);
+            }
+            return;
+        }
+        EXPECT_TRUE(shown.empty()) << shown.front().message;
+        EXPECT_EQ(ReadBytes(path).rfind(save.start, 0), 0u) << "the new content";
+        const Outcome outcome = NodeOf(path).IsSameFile(before) ? Outcome::InPlace : Outcome::Replaced;
+        EXPECT_STREQ(OutcomeName(outcome), OutcomeName(expected));
+    }
+
+    // A file of the user's with the old content and the mode, in the folder; its path.
+    static std::string OldFile(const std::string& folder, const std::string& name, mode_t mode)
+    {
+        const std::string path = folder + "/" + name;
+        WriteBytes(path, "old content");
+        chmod(path.c_str(), mode);
+        return path;
+    }
+};
+
+const Save kSaves[] = {
+    {"workspace", "session.vltx", "<?xml", "Save error", &SaveTargetsTest::SaveWorkspace},
+    {"HTML export", "table.html", "<!DOCTYPE html", "Export error", &SaveTargetsTest::ExportHtml},
+    {"Excel XML export", "table.xml", "<?xml", "Export error", &SaveTargetsTest::ExportExcelXml},
+    {"curve text", "mtf.txt", "0.000\t", "Export error", &SaveTargetsTest::SaveCurveText},
+    {"plot image", "mtf.png", kPng.c_str(), "Export error", &SaveTargetsTest::SavePlotImage},
+    {"chessboard chart", "chart.png", kPng.c_str(), "Error", &SaveTargetsTest::SaveChart},
+};
+
+TEST_F(SaveTargetsTest, EveryTargetIsReplacedWrittenInPlaceOrRefusedAlikeByEverySave)
+{
+    const struct
+    {
+        const char* name;
+        std::function<std::string(const std::string& folder, const char* file)> make;
+        Outcome expected;
+    } cases[] = {
+        {"writable file", [](const std::string& folder, const char* file) { return OldFile(folder, file, 0640); },
+         Outcome::Replaced},
+        {"new file", [](const std::string& folder, const char* file) { return folder + "/" + file; },
+         Outcome::Replaced},
+        {"read-only file", [](const std::string& folder, const char* file) { return OldFile(folder, file, 0444); },
+         Outcome::Refused},
+        {"file without any rights",
+         [](const std::string& folder, const char* file) { return OldFile(folder, file, 0); }, Outcome::Refused},
+        {"writable file in a read-only folder",
+         [](const std::string& folder, const char* file) {
+             fs::create_directory(folder + "/closed");
+             const std::string path = OldFile(folder + "/closed", file, 0644);
+             chmod((folder + "/closed").c_str(), 0555);
+             return path;
+         },
+         Outcome::InPlace},
+        {"file with another hard link",
+         [](const std::string& folder, const char* file) {
+             const std::string path = OldFile(folder, file, 0644);
+             fs::create_hard_link(path, folder + "/other name");
+             return path;
+         },
+         Outcome::InPlace},
+        {"symbolic link to a writable file",
+         [](const std::string& folder, const char* file) {
+             fs::create_symlink(OldFile(folder, "pointed", 0644), folder + "/" + file);
+             return folder + "/" + file;
+         },
+         Outcome::Replaced},
+        {"symbolic link to a read-only file",
+         [](const std::string& folder, const char* file) {
+             fs::create_symlink(OldFile(folder, "pointed", 0444), folder + "/" + file);
+             return folder + "/" + file;
+         },
+         Outcome::Refused},
+        // Nobody reads the pipe: opening it to write would wait for ever.
+        {"named pipe",
+         [](const std::string& folder, const char* file) {
+             mkfifo((folder + "/" + file).c_str(), 0644);
+             return folder + "/" + file;
+         },
+         Outcome::Refused},
+        {"folder",
+         [](const std::string& folder, const char* file) {
+             fs::create_directory(folder + "/" + file);
+             return folder + "/" + file;
+         },
+         Outcome::Refused},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (const Save& save : kSaves)
+        {
+            Expect(save, [&](const std::string& folder) { return c.make(folder, save.file); }, c.expected);
+            // The next case starts from a fresh folder.
+            const std::string folder = m_folder.Path(std::string("targets of ") + save.name);
+            std::error_code no_such_folder;
+            fs::permissions(folder + "/closed", fs::perms::all, no_such_folder);
+            fs::remove_all(folder);
+        }
+    }
+}
+
+TEST_F(SaveTargetsTest, AReplacedFileKeepsItsModeAndEveryNameOfItsLinksTheNewContent)
+{
+    for (const Save& save : kSaves)
+    {
+        SCOPED_TRACE(save.name);
+        const std::string folder = m_folder.Path(save.name);
+        fs::create_directory(folder);
+        const std::string path = OldFile(folder, save.file, 0604);
+        const std::string link = folder + "/link to " + save.file;
+        fs::create_symlink(path, link);
+        Run(save, link);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(0604));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(ReadBytes(path).rfind(save.start, 0), 0u);
+
+        fs::create_hard_link(path, folder + "/second name");
+        WriteBytes(path, "old content");
+        Run(save, path);
+        EXPECT_EQ(ReadBytes(folder + "/second name").rfind(save.start, 0), 0u);
+    }
+}
+
+TEST_F(SaveTargetsTest, AFileOfAnotherUserIsRefusedOrKeepsItsOwner)
+{
+    if (!UnprivilegedUser::RunningAsRoot())
+        GTEST_SKIP() << "only root can make files of another user";
+    for (const Save& save : kSaves)
+    {
+        SCOPED_TRACE(save.name);
+        const std::string folder = m_folder.Path(save.name);
+        fs::create_directory(folder);
+        testsupport::OpenToEveryone(folder);
+        // Root's file, which the user may only read.
+        const std::string roots = OldFile(folder, save.file, 0644);
+        {
+            const UnprivilegedUser user;
+            const std::vector<MessageBoxes::Shown> shown = Run(save, roots);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].caption, save.caption);
+        }
+        EXPECT_EQ(ReadBytes(roots), "old content");
+
+        // Root saving over the user's file gives the new one the user's owner and group.
+        const std::string users = OldFile(folder, std::string("users ") + save.file, 0600);
+        ASSERT_EQ(chown(users.c_str(), UnprivilegedUser::kUser, UnprivilegedUser::kGroup), 0);
+        const testsupport::FileNode before = NodeOf(users);
+        EXPECT_TRUE(Run(save, users).empty());
+        struct stat status;
+        ASSERT_EQ(stat(users.c_str(), &status), 0);
+        EXPECT_FALSE(NodeOf(users).IsSameFile(before)) << "replaced";
+        EXPECT_EQ(status.st_uid, UnprivilegedUser::kUser);
+        EXPECT_EQ(status.st_gid, UnprivilegedUser::kGroup);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        EXPECT_EQ(ReadBytes(users).rfind(save.start, 0), 0u);
+    }
+}
+
+TEST_F(SaveTargetsTest, AFullDiskIsReportedAndTheOldFileStaysWhole)
+{
+    testsupport::SmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small tmpfs is not permitted here (it needs root)";
+    for (const Save& save : kSaves)
+        OldFile(disk.Path(""), save.file, 0644);
+    disk.Fill();
+    for (const Save& save : kSaves)
+    {
+        SCOPED_TRACE(save.name);
+        const std::vector<MessageBoxes::Shown> shown = Run(save, disk.Path(save.file));
+        ASSERT_EQ(shown.size(), 1u) << "the failure is reported";
+        EXPECT_EQ(shown[0].caption, save.caption);
+        EXPECT_EQ(ReadBytes(disk.Path(save.file)), "old content");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.Path("")), fs::directory_iterator()),
+              static_cast<long>(std::size(kSaves)) + 1)
+        << "the old files and the filler, no temporary file";
+}
+
+} // namespace
