@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/eventfilter.h>
+#include <wx/timer.h>
 
 namespace
 {
@@ -28,19 +30,21 @@ using testsupport::CaptureClientAreaAsShown;
 using testsupport::PixelIs;
 
 // Keeps the frame's real timer from ticking into the window, so that only Tick() moves the
-// dashes while a test looks at them.
-class RealTicksHeld : public wxEvtHandler
+// dashes while a test looks at them. The timer is lent to the window itself, whose events
+// pass no handler pushed on it, so the ticks are stopped before any handler sees them: the
+// frame's timer runs, the one Tick() makes up never does.
+class RealTicksHeld : public wxEventFilter
 {
 public:
-    explicit RealTicksHeld(wxWindow& window) : m_window(window)
-    {
-        Bind(wxEVT_TIMER, [](wxTimerEvent&) {});
-        m_window.PushEventHandler(this);
-    }
-    ~RealTicksHeld() override { m_window.RemoveEventHandler(this); }
+    RealTicksHeld() { wxEvtHandler::AddFilter(this); }
+    ~RealTicksHeld() override { wxEvtHandler::RemoveFilter(this); }
 
-private:
-    wxWindow& m_window;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_TIMER && static_cast<wxTimerEvent&>(event).GetTimer().IsRunning())
+            return Event_Ignore;
+        return Event_Skip;
+    }
 };
 
 // Records the parts of the window each paint may change, as the drawing system clips it (the
@@ -101,8 +105,6 @@ wxImage Render(CImageWindow& window)
 class ImageWindowDrawing : public ImageViewTest
 {
 protected:
-    ImageWindowDrawing() : m_held(Window()) {}
-
     // Adds a ROI by dragging over it.
     void AddROI(const wxRect& r, int modifiers = wxMOD_NONE)
     {
