@@ -52,7 +52,11 @@ void MainFrameTest::CloseWindow()
 void MainFrameTest::WidenWindow()
 {
     mp_frame->SetSize(wxSize(1000, 500));
-    testsupport::WaitUntil([this] { return mp_frame->GetSize() == wxSize(1000, 500); });
+    // The status bar takes the new width in a size event of its own, after the frame's.
+    testsupport::WaitUntil([this] {
+        return mp_frame->GetSize() == wxSize(1000, 500) &&
+               mp_frame->GetStatusBar()->GetSize().x == mp_frame->GetClientSize().x;
+    });
     testsupport::RepaintAndWait(*mp_frame->GetStatusBar());
 }
 
