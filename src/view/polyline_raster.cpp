@@ -297,7 +297,13 @@ std::vector<double> DashLengths(const PlotPen& pen)
 void DrawSolid(LinePainter& painter, const std::vector<Point>& path)
 {
     for (size_t i = 1; i < path.size(); ++i)
+    {
+        // A piece that goes nowhere after the first is only the disc drawn at its end before:
+        // many in a narrow plot, whose bins fall on the same pixels.
+        if (i > 1 && path[i].x == path[i - 1].x && path[i].y == path[i - 1].y)
+            continue;
         painter.Piece(path[i - 1], path[i], i == 1);
+    }
 }
 
 // Walks the dash pattern along the path from its start, as the toolkit's renderer does: a dash
