@@ -35,114 +35,129 @@ std::vector<Span> Spans(int source, int target)
     return spans;
 }
 
-// Sums of factor x factor blocks, rounded through a table.
-class BlockSums
+// Sums of factor x factor blocks rounded to the nearest level, through a table.
+class BlockRounding
 {
 public:
-    BlockSums(int width, int factor) : m_count(static_cast<uint32_t>(factor) * factor), m_sums(width * 3u)
+    explicit BlockRounding(int factor) : m_rounded(255 * static_cast<size_t>(factor) * factor + 1)
     {
-        m_rounded.resize(255 * m_count + 1);
+        const uint32_t count = static_cast<uint32_t>(factor) * factor;
         for (uint32_t sum = 0; sum < m_rounded.size(); ++sum)
-            m_rounded[sum] = static_cast<unsigned char>((sum + m_count / 2) / m_count);
+            m_rounded[sum] = static_cast<unsigned char>((sum + count / 2) / count);
     }
 
-    uint32_t* Start()
-    {
-        std::fill(m_sums.begin(), m_sums.end(), 0);
-        return m_sums.data();
-    }
-
-    unsigned char* Write(unsigned char* out) const
-    {
-        for (const uint32_t sum : m_sums)
-            *out++ = m_rounded[sum];
-        return out;
-    }
+    unsigned char operator()(uint32_t sum) const { return m_rounded[sum]; }
 
 private:
-    uint32_t m_count;
-    std::vector<uint32_t> m_sums;
     std::vector<unsigned char> m_rounded;
 };
+
+// The target's rows, shared out among the threads: a large drawing averaged at every repaint
+// of a supersampled plot. Each thread makes its own scratch with make_scratch and hands it to
+// row(y, scratch) for each of its rows.
+template <class MakeScratch, class Row>
+void ForEachTargetRow(int height, const MakeScratch& make_scratch, const Row& row)
+{
+#pragma omp parallel
+    {
+        auto scratch = make_scratch();
+#pragma omp for schedule(static)
+        for (int y = 0; y < height; ++y)
+            row(y, scratch);
+    }
+}
 
 // The source a whole number of times the target's size both ways: plain sums of square
 // blocks, fast enough for every repaint of a supersampled plot.
 void BlockAverage(const PixelSource& source, int factor, wxImage& target)
 {
     const int width = target.GetWidth();
-    BlockSums sums(width, factor);
-    unsigned char* out = target.GetData();
-    for (int y = 0; y < target.GetHeight(); ++y)
-    {
-        uint32_t* const row_sums = sums.Start();
-        for (int k = 0; k < factor; ++k)
-        {
-            const unsigned char* pixel = source.data + (static_cast<std::ptrdiff_t>(y) * factor + k) * source.stride;
-            uint32_t* sum = row_sums;
-            for (int x = 0; x < width; ++x, sum += 3)
-                for (int i = 0; i < factor; ++i, pixel += source.pixel_bytes)
-                {
-                    sum[0] += pixel[source.red];
-                    sum[1] += pixel[source.green];
-                    sum[2] += pixel[source.blue];
-                }
-        }
-        out = sums.Write(out);
-    }
+    const BlockRounding rounded(factor);
+    unsigned char* const data = target.GetData();
+    ForEachTargetRow(
+        target.GetHeight(), [&] { return std::vector<uint32_t>(width * 3u); },
+        [&](int y, std::vector<uint32_t>& sums) {
+            std::fill(sums.begin(), sums.end(), 0);
+            for (int k = 0; k < factor; ++k)
+            {
+                const unsigned char* pixel = source.data + (static_cast<std::ptrdiff_t>(y) * factor + k) * source.stride;
+                uint32_t* sum = sums.data();
+                for (int x = 0; x < width; ++x, sum += 3)
+                    for (int i = 0; i < factor; ++i, pixel += source.pixel_bytes)
+                    {
+                        sum[0] += pixel[source.red];
+                        sum[1] += pixel[source.green];
+                        sum[2] += pixel[source.blue];
+                    }
+            }
+            unsigned char* out = data + static_cast<size_t>(y) * width * 3;
+            for (const uint32_t sum : sums)
+                *out++ = rounded(sum);
+        });
 }
 
-// Adds the blocks of one row of 32-bit words 0x??RRGGBB, `factor` words each (kFactor when it
-// is known when compiled), two channels at once in 16-bit halves: red and blue, then green and
-// the unused byte. A half holds up to 257 x 255, a 16 x 16 block.
-template <int kFactor>
-void AddWordRow(const unsigned char* line, int width, int factor, uint32_t* red_blue, uint32_t* green)
+// The sums down 2, 3 or 4 rows of 32-bit words 0x??RRGGBB, column by column, two channels at
+// once in 16-bit halves: red and blue, then green and the unused byte (a 4 x 4 block adds up to
+// no more than 16 x 255).
+struct ColumnSums
 {
-    const int n = kFactor > 0 ? kFactor : factor;
-    for (int x = 0; x < width; ++x, line += 4 * n)
+    explicit ColumnSums(int columns) : red_blue(columns), green(columns) {}
+
+    // Known when compiled, so that the sums of a column stay in registers.
+    template <int kRows>
+    void Sum(const unsigned char* line, std::ptrdiff_t stride)
     {
-        uint32_t rb = 0, g = 0;
-        for (int i = 0; i < n; ++i)
+        const int columns = static_cast<int>(red_blue.size());
+        uint32_t* const rb = red_blue.data();
+        uint32_t* const g = green.data();
+        for (int i = 0; i < columns; ++i)
         {
-            uint32_t word;
-            std::memcpy(&word, line + 4 * i, 4);
-            rb += word & 0x00ff00ffu;
-            g += (word >> 8) & 0x00ff00ffu;
+            uint32_t rb_sum = 0, g_sum = 0;
+            for (int k = 0; k < kRows; ++k)
+            {
+                uint32_t word;
+                std::memcpy(&word, line + k * stride + 4 * i, 4);
+                rb_sum += word & 0x00ff00ffu;
+                g_sum += (word >> 8) & 0x00ff00ffu;
+            }
+            rb[i] = rb_sum;
+            g[i] = g_sum;
         }
-        red_blue[x] += rb;
-        green[x] += g;
     }
-}
+
+    std::vector<uint32_t> red_blue;
+    std::vector<uint32_t> green;
+};
 
 void WordBlockAverage(const PixelSource& source, int factor, wxImage& target)
 {
     const int width = target.GetWidth();
-    BlockSums sums(width, factor);
-    unsigned char* out = target.GetData();
-    std::vector<uint32_t> red_blue(width), green(width);
-    for (int y = 0; y < target.GetHeight(); ++y)
-    {
-        std::fill(red_blue.begin(), red_blue.end(), 0);
-        std::fill(green.begin(), green.end(), 0);
-        for (int k = 0; k < factor; ++k)
-        {
-            const unsigned char* line = source.data + (static_cast<std::ptrdiff_t>(y) * factor + k) * source.stride;
-            // The antialiasing scales, unrolled.
+    const BlockRounding rounded(factor);
+    unsigned char* const data = target.GetData();
+    ForEachTargetRow(
+        target.GetHeight(), [&] { return ColumnSums(width * factor); },
+        [&](int y, ColumnSums& columns) {
+            const unsigned char* line = source.data + static_cast<std::ptrdiff_t>(y) * factor * source.stride;
             switch (factor)
             {
-            case 2: AddWordRow<2>(line, width, factor, red_blue.data(), green.data()); break;
-            case 4: AddWordRow<4>(line, width, factor, red_blue.data(), green.data()); break;
-            default: AddWordRow<0>(line, width, factor, red_blue.data(), green.data()); break;
+            case 2: columns.Sum<2>(line, source.stride); break;
+            case 3: columns.Sum<3>(line, source.stride); break;
+            default: columns.Sum<4>(line, source.stride); break;
             }
-        }
-        uint32_t* sum = sums.Start();
-        for (int x = 0; x < width; ++x, sum += 3)
-        {
-            sum[0] = red_blue[x] >> 16;
-            sum[1] = green[x] & 0xffffu;
-            sum[2] = red_blue[x] & 0xffffu;
-        }
-        out = sums.Write(out);
-    }
+            unsigned char* out = data + static_cast<size_t>(y) * width * 3;
+            for (int x = 0; x < width; ++x, out += 3)
+            {
+                uint32_t rb = 0, g = 0;
+                for (int i = x * factor; i < (x + 1) * factor; ++i)
+                {
+                    rb += columns.red_blue[i];
+                    g += columns.green[i];
+                }
+                out[0] = rounded(rb >> 16);
+                out[1] = rounded(g & 0xffffu);
+                out[2] = rounded(rb & 0xffffu);
+            }
+        });
 }
 
 } // namespace
@@ -154,8 +169,9 @@ void AreaAverage(const PixelSource& source, wxImage& target)
     const int factor = source.width / target.GetWidth();
     if (factor > 0 && source.width == factor * target.GetWidth() && source.height == factor * target.GetHeight())
     {
-        if (source.pixel_bytes == 4 && source.red == 2 && source.green == 1 && source.blue == 0 && factor <= 16 &&
-            wxBYTE_ORDER == wxLITTLE_ENDIAN)
+        // The antialiasing scales of the plots, in the words of a drawing in memory.
+        if (source.pixel_bytes == 4 && source.red == 2 && source.green == 1 && source.blue == 0 && factor >= 2 &&
+            factor <= 4 && wxBYTE_ORDER == wxLITTLE_ENDIAN)
             WordBlockAverage(source, factor, target);
         else
             BlockAverage(source, factor, target);

@@ -2,6 +2,7 @@
 
 #include "document/image_document.h"
 #include "view/dc_plot_canvas.h"
+#include "view/drawn_pixels.h"
 #include "view/distance_plot.h"
 #include "view/esf_plot.h"
 #include "view/mtf_plot.h"
@@ -12,6 +13,7 @@
 #include <wx/dcmemory.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -24,6 +26,18 @@ wxBitmap& LinePassBitmap(const wxSize& size)
     if (!bitmap.IsOk() || bitmap.GetSize() != size)
         bitmap = wxBitmap(size);
     return bitmap;
+}
+
+// Every pixel white, as the toolkit fills an aliased rectangle; the rows shared out among the
+// threads, as the large bitmap is cleared at every repaint.
+void FillWhite(const PixelWords& pixels)
+{
+#pragma omp parallel for schedule(static)
+    for (int y = 0; y < pixels.height; ++y)
+    {
+        uint32_t* const row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(pixels.data) + y * pixels.stride);
+        std::fill(row, row + pixels.width, 0xffffffffu);
+    }
 }
 
 // The line pass at `scale` times the size on white, averaged down onto (0, 0, size) of target.
@@ -44,7 +58,8 @@ void DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, int s
     CDCPlotCanvas canvas(dc, true, scale > 1);
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(*wxWHITE_PEN);
-    dc.DrawRectangle(wxPoint(0, 0), large);
+    if (!DrawOnPixels(dc, FillWhite))
+        dc.DrawRectangle(wxPoint(0, 0), large);
     if (doc)
         DrawPlotPass(*doc, kind, canvas, wxRect(large), false);
     StretchCopy(target, dc, wxRect(size), wxRect(large), true);

@@ -22,9 +22,11 @@ bool CopyOntoDrawnPixels(wxDC& dst, const wxImage& image, const wxRect& rect)
     DrawOnPixels(dst, [&](const PixelWords& pixels) {
         if (!wxRect(0, 0, pixels.width, pixels.height).Contains(rect))
             return;
-        const unsigned char* in = image.GetData();
+        // Rows shared out among the threads: a plot's pane is copied at every repaint.
+#pragma omp parallel for schedule(static)
         for (int y = 0; y < rect.height; ++y)
         {
+            const unsigned char* in = image.GetData() + static_cast<size_t>(y) * rect.width * 3;
             uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(pixels.data) +
                                                         (rect.y + y) * pixels.stride) +
                             rect.x;

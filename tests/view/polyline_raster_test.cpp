@@ -189,6 +189,28 @@ TEST(PolylineRaster, DrawsWhatTheToolkitDrawsOnAnAliasedContext)
         }
 }
 
+TEST(PolylineRaster, BandsDrawWhatOneBandDraws)
+{
+    // Rows cut into bands for the threads: every pixel as drawn in one piece, whether the cut
+    // falls across lines, discs or dashes, and with more bands than rows.
+    const wxSize size(400, 300);
+    std::vector<PlotPolyline> lines;
+    for (int width : {2, 3, 8})
+        for (PlotPenStyle style : {PlotPenStyle::Solid, PlotPenStyle::LongDash})
+            for (PlotPolyline& line : PlotLikeCurves(size, width, style))
+                lines.push_back(line);
+    lines.push_back({{kInk, 4, PlotPenStyle::Solid}, {{-50, -50}, {450, 350}, {0, 299}}});
+    Pixels whole(size.x, size.y);
+    RasterizePolylines(lines, whole.View(), 1);
+    ASSERT_GT(whole.Drawn().size(), 10000u);
+    for (int bands : {2, 3, 7, 64, 1000})
+    {
+        Pixels banded(size.x, size.y);
+        RasterizePolylines(lines, banded.View(), bands);
+        EXPECT_TRUE(banded.words == whole.words) << bands << " bands";
+    }
+}
+
 TEST(PolylineRaster, ContextsThatAreNotPlainPixelsAreLeftToTheToolkit)
 {
     // A scaled or clipped context has no plain pixels to draw on: the toolkit draws, and keeps to
