@@ -20,6 +20,9 @@ struct PanelSnapshot
 // The snapshot of doc as it stands now.
 PanelSnapshot TakePanelSnapshot(const CImageDocument& doc);
 
+// Whether two snapshots show the same state of the same document.
+bool SameState(const PanelSnapshot& a, const PanelSnapshot& b);
+
 // What a pane does about the active document on an idle event.
 enum class PanelRefresh
 {

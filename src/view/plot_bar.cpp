@@ -36,19 +36,23 @@ CPlotBar* CPlotBar::Create(wxWindow* parent, int kind)
     return pane;
 }
 
-void CPlotBar::UpdateContent(const CImageDocument*)
+void CPlotBar::UpdateContent(const CImageDocument* doc)
 {
+    if (doc && m_whole_paint_of && SameState(*m_whole_paint_of, TakePanelSnapshot(*doc)))
+        return;
     Refresh();
 }
 
 void CPlotBar::RedrawContent()
 {
+    m_whole_paint_of.reset();
     Refresh();
 }
 
 void CPlotBar::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    m_whole_paint_of.reset();
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
@@ -69,10 +73,13 @@ void CPlotBar::OnPaint(wxPaintEvent&)
         Render(doc, m_kind, size.x, size.y, memory);
     }
     dc.DrawBitmap(bitmap, 0, 0, false);
+    if (GetUpdateRegion().Contains(wxRect(size)) == wxInRegion)
+        m_whole_paint_of = TakePanelSnapshot(*doc);
 }
 
 void CPlotBar::OnSize(wxSizeEvent& event)
 {
+    m_whole_paint_of.reset();
     Refresh();
     event.Skip();
 }

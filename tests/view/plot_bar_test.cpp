@@ -129,6 +129,43 @@ TEST_F(PlotPane, RedrawsAfterADisplayOptionChanged)
     EXPECT_TRUE(Shows(*pane, PlotOf(doc.get(), CPlotBar::kESF)));
 }
 
+// A pane that has painted the document as it now stands before it hears of the change on
+// idle (the frame repainted it first) renders the plot once, not twice; a later change is
+// still shown.
+TEST_F(PlotPane, AChangeAlreadyPaintedIsNotRenderedAgain)
+{
+    CPlotBar* pane = CPlotBar::Create(m_main.mp_frame, CPlotBar::kMTF);
+    m_main.Dock(pane, "PlotPanelMTF", wxSize(420, 260));
+    const auto first = PlotDocument({PlotROI(true, 0.4531)});
+    const auto second = PlotDocument({PlotROI(false, 0.2, 0.6), PlotROI(true, 0.7)});
+    m_main.active_doc = first.get();
+    ASSERT_TRUE(Shows(*pane, PlotOf(first.get(), CPlotBar::kMTF)));
+
+    int paints = 0;
+    const auto count = [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    };
+    pane->Bind(wxEVT_PAINT, count);
+    m_main.active_doc = second.get();
+    pane->Refresh();
+    pane->Update();
+    ASSERT_EQ(paints, 1);
+    // Idle passes in which the pane would ask for a repaint of what it shows.
+    for (int pass = 0; pass < 5; ++pass)
+    {
+        PumpEvents();
+        wxMilliSleep(20);
+    }
+    PumpEvents();
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(Shows(*pane, PlotOf(second.get(), CPlotBar::kMTF)));
+    pane->Unbind(wxEVT_PAINT, count);
+
+    m_main.active_doc = first.get();
+    EXPECT_TRUE(Shows(*pane, PlotOf(first.get(), CPlotBar::kMTF)));
+}
+
 TEST_F(PlotPane, ARepaintsAtItsNewSizeAfterAResize)
 {
     // A host of its own, so that nothing but the test sizes the pane.
