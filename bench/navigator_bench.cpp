@@ -11,7 +11,7 @@
 #include "photograph_image.h"
 #include "resources/embedded_resources.h"
 #include "view/main_frame_services.h"
-#include "view/navigator_dlg.h"
+#include "view/panes/navigator_dlg.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/aui/framemanager.h>

@@ -11,9 +11,9 @@
 #include "document/image_document.h"
 #include "photograph_image.h"
 #include "tick_scene.h"
-#include "view/image_view.h"
-#include "view/scrolled_image_window.h"
-#include "view/zoom_steps.h"
+#include "view/image/image_view.h"
+#include "view/image/scrolled_image_window.h"
+#include "view/image/zoom_steps.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>

@@ -13,7 +13,7 @@
 #include "document/image_loader.h"
 #include "document/roi_autodetect.h"
 #include "support/test_image_file.h"
-#include "view/plot_bar.h"
+#include "view/plots/plot_bar.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>

@@ -13,8 +13,8 @@
 #include "document/image_document.h"
 #include "document/roi_autodetect.h"
 #include "support/test_image_file.h"
-#include "view/plot_bar.h"
-#include "view/print_out.h"
+#include "view/plots/plot_bar.h"
+#include "view/report/print_out.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/dcmemory.h>

@@ -1,9 +1,9 @@
 #include "tick_scene.h"
 
-#include "app/image_doc_manager.h"
-#include "app/image_document_templates.h"
-#include "app/main_frame.h"
-#include "app/main_window.h"
+#include "app/files/image_doc_manager.h"
+#include "app/files/image_document_templates.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/main_window.h"
 #include "display_bench.h"
 #include "document/image_document.h"
 #include "resources/command_ids.h"
@@ -11,8 +11,8 @@
 #include "square_grid.h"
 #include "support/scratch_folder.h"
 #include "support/test_image_file.h"
-#include "view/image_view.h"
-#include "view/image_window.h"
+#include "view/image/image_view.h"
+#include "view/image/image_window.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>

@@ -9,10 +9,10 @@
 #include "display_bench.h"
 #include "square_grid.h"
 
-#include "app/image_doc_manager.h"
-#include "app/image_document_templates.h"
-#include "app/main_frame.h"
-#include "app/main_window.h"
+#include "app/files/image_doc_manager.h"
+#include "app/files/image_document_templates.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/main_window.h"
 #include "dialogs/file_dialog.h"
 #include "document/image_document.h"
 #include "document/image_loader.h"
@@ -20,7 +20,7 @@
 #include "resources/embedded_resources.h"
 #include "support/scratch_folder.h"
 #include "support/test_image_file.h"
-#include "view/image_view.h"
+#include "view/image/image_view.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>

@@ -6,7 +6,7 @@
 #include "document/image_document.h"
 #include "platform/settings_file.h"
 #include "table/table_export_settings.h"
-#include "view/plot_bar.h"
+#include "view/plots/plot_bar.h"
 
 using C = CCalculationsSettings;
 using E = CTableExportSettings;

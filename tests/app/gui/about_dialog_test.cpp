@@ -1,6 +1,6 @@
 // The About box: what it shows, how it closes, and the Help menu's command that opens it.
-#include "app/about_dialog.h"
-#include "app/main_frame.h"
+#include "app/frame/about_dialog.h"
+#include "app/frame/main_frame.h"
 #include "main_frame_fixture.h"
 #include "support/gui/dialog_answers.h"
 #include "support/gui/gui_events.h"

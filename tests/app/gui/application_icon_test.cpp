@@ -1,5 +1,5 @@
 // The program's icon, drawn at every size the desktop asks for.
-#include "app/application_icon.h"
+#include "app/frame/application_icon.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>

@@ -1,13 +1,13 @@
 // The files named on the command line, opened as start-up opens them: each in an image view of
 // its own, in their order, by the template their extension picks, each path once.
-#include "app/image_doc_manager.h"
-#include "app/main_frame.h"
+#include "app/files/image_doc_manager.h"
+#include "app/frame/main_frame.h"
 #include "document/image_document.h"
 #include "document/video_document.h"
 #include "main_frame_fixture.h"
 #include "support/gui/gui_events.h"
 #include "support/test_clips.h"
-#include "view/image_view.h"
+#include "view/image/image_view.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>

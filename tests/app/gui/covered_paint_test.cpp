@@ -1,10 +1,10 @@
 // The main frame's pane manager draws its captions and borders only where they show: a tick
 // of the ROI outlines, which repaints strips of the image window, leaves them alone.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "image_view_fixture.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
-#include "view/image_window.h"
+#include "view/image/image_window.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>

@@ -1,6 +1,6 @@
 // The commands that export the results table, the plot images and the curve text files, with
 // the file dialogs answered by the tests.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "dialogs/file_dialog.h"
 #include "document/curve_text_files.h"
 #include "document/image_document.h"

@@ -1,12 +1,12 @@
 #include "image_view_fixture.h"
 
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "document/image_document.h"
 #include "resources/command_ids.h"
 #include "support/gui/gui_events.h"
-#include "view/image_view.h"
-#include "view/image_window.h"
-#include "view/image_window_drag.h"
+#include "view/image/image_view.h"
+#include "view/image/image_window.h"
+#include "view/image/image_window_drag.h"
 
 #include <wx/timer.h>
 

@@ -1,6 +1,6 @@
 // The image view in the main window: ROIs drawn, selected and deleted with the mouse and the
 // keys, undone and redone, panning, the wheel's zoom, the title, and what the navigator uses.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "document/image_document.h"
 #include "document/video_document.h"
 #include "expect_message.h"
@@ -11,12 +11,12 @@
 #include "support/gui/real_input.h"
 #include "support/gui/window_capture.h"
 #include "support/test_clips.h"
-#include "view/image_view.h"
-#include "view/image_window.h"
-#include "view/image_window_drag.h"
-#include "view/navigator_dlg.h"
-#include "view/navigator_geometry.h"
-#include "view/print_out.h"
+#include "view/image/image_view.h"
+#include "view/image/image_window.h"
+#include "view/image/image_window_drag.h"
+#include "view/panes/navigator_dlg.h"
+#include "view/panes/navigator_geometry.h"
+#include "view/report/print_out.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>

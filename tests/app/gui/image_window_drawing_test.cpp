@@ -2,19 +2,19 @@
 // after a change and turn white with black dashes on each timer tick, one pixel further each
 // time; the current ROI's highlight; the selection being dragged; nothing in an inactive
 // window. The edge image shows 1:1 in the middle of the window.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "document/image_document.h"
 #include "image_view_fixture.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
 #include "support/gui/image_compare.h"
 #include "support/gui/window_capture.h"
-#include "view/image_view.h"
-#include "view/image_window.h"
-#include "view/image_window_drag.h"
-#include "view/paint_area.h"
-#include "view/roi_outline.h"
-#include "view/zoom_steps.h"
+#include "view/image/image_view.h"
+#include "view/image/image_window.h"
+#include "view/image/image_window_drag.h"
+#include "view/image/paint_area.h"
+#include "view/image/roi_outline.h"
+#include "view/image/zoom_steps.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>

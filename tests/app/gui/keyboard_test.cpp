@@ -1,7 +1,7 @@
 // Real key presses through the X server: the menus' shortcuts act wherever the focus is in
 // the main window, a key that runs a command goes no further, and text fields and the
 // results grid keep the keys they edit and move with.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "dialogs/file_dialog.h"
 #include "document/image_document.h"
 #include "fake_results_pane.h"
@@ -11,7 +11,7 @@
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
 #include "support/gui/real_input.h"
-#include "view/image_view.h"
+#include "view/image/image_view.h"
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>

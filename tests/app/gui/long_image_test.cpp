@@ -1,16 +1,16 @@
 // Images with a side longer than a drawing surface may be (32 767 pixels) show like any
 // other, at any zoom and scrolled to either end, and the rest of the main window keeps
 // drawing around them: the toolbars, the panes and the status bar.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "document/image_document.h"
 #include "image_view_fixture.h"
 #include "support/gui/gui_events.h"
 #include "support/gui/image_compare.h"
 #include "support/gui/window_capture.h"
-#include "view/image_view.h"
-#include "view/image_window.h"
-#include "view/navigator_dlg.h"
-#include "view/zoom_steps.h"
+#include "view/image/image_view.h"
+#include "view/image/image_window.h"
+#include "view/image/zoom_steps.h"
+#include "view/panes/navigator_dlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/framemanager.h>

@@ -1,8 +1,8 @@
 #include "main_frame_fixture.h"
 
-#include "app/image_document_templates.h"
-#include "app/main_frame.h"
-#include "app/main_window.h"
+#include "app/files/image_document_templates.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/main_window.h"
 #include "framed_test_view.h"
 #include "resources/embedded_resources.h"
 #include "settings/calculations_settings_values.h"

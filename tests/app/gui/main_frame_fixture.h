@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/image_doc_manager.h"
+#include "app/files/image_doc_manager.h"
 #include "support/scoped_config_home.h"
 #include "support/scratch_folder.h"
 

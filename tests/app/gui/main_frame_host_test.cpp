@@ -1,5 +1,5 @@
 // The main frame as the documents' host: message boxes and progress dialogs over the frame.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "expect_message.h"
 #include "main_frame_fixture.h"
 #include "support/gui/gui_events.h"

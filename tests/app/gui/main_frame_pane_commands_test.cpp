@@ -1,13 +1,13 @@
 // The main frame's commands that show and hide the panes and set what the plots draw.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "main_frame_fixture.h"
 #include "pane_test_helpers.h"
 #include "resources/command_ids.h"
 #include "support/gui/gui_events.h"
 #include "support/gui/window_capture.h"
 #include "support/scoped_value.h"
-#include "view/panel.h"
-#include "view/plot_bar.h"
+#include "view/panes/panel.h"
+#include "view/plots/plot_bar.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/dockart.h>

@@ -1,23 +1,23 @@
 // The main frame's panes: where a first start puts them, the stored layout that a restart
 // brings back, and "Reset Window Layout".
-#include "app/frame_settings.h"
-#include "app/main_frame.h"
+#include "app/frame/frame_settings.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/stored_layout.h"
 #include "app/settings_values_io.h"
-#include "app/stored_layout.h"
 #include "document/image_document.h"
 #include "main_frame_fixture.h"
 #include "pane_test_helpers.h"
-#include "plot_redraw_counter.h"
 #include "platform/settings_file.h"
+#include "plot_redraw_counter.h"
 #include "resources/command_ids.h"
 #include "support/gui/gui_events.h"
 #include "table/table_bar.h"
-#include "view/exif_panel.h"
-#include "view/measurements_dlg.h"
-#include "view/navigator_dlg.h"
-#include "view/panel.h"
-#include "view/plot_bar.h"
-#include "view/roi_panel.h"
+#include "view/panes/exif_panel.h"
+#include "view/panes/measurements_dlg.h"
+#include "view/panes/navigator_dlg.h"
+#include "view/panes/panel.h"
+#include "view/panes/roi_panel.h"
+#include "view/plots/plot_bar.h"
 
 #include <gtest/gtest.h>
 #include <wx/aui/dockart.h>

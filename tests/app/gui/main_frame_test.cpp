@@ -1,8 +1,8 @@
 // The main window: its title and status line, the services it lends the image windows, the
 // files dropped on it, and what it keeps when it closes.
-#include "app/child_frame_icons.h"
-#include "app/main_frame.h"
-#include "app/main_window.h"
+#include "app/frame/child_frame_icons.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/main_window.h"
 #include "document/image_document.h"
 #include "framed_test_view.h"
 #include "main_frame_fixture.h"

@@ -1,6 +1,6 @@
 // The main frame's menu bar, toolbars and recent-file list as the user meets them.
-#include "app/image_doc_manager.h"
-#include "app/main_frame.h"
+#include "app/files/image_doc_manager.h"
+#include "app/frame/main_frame.h"
 #include "main_frame_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/embedded_resources.h"

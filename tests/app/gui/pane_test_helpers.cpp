@@ -1,6 +1,6 @@
 #include "pane_test_helpers.h"
 
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "resources/command_ids.h"
 #include "support/gui/gui_events.h"
 #include "support/gui/real_input.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/panel.h"
+#include "view/panes/panel.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The commands on the active image's ROIs, run from their keys while the image window has the
 // focus and from the menus: navigation, deletion, best and worst MTF50, mean data and the
 // automatic detection.
-#include "app/main_frame.h"
-#include "app/status_line.h"
+#include "app/frame/main_frame.h"
+#include "app/frame/status_line.h"
 #include "document/image_document.h"
 #include "framed_test_view.h"
 #include "key_recorder.h"
@@ -15,7 +15,7 @@
 #include "support/gui/real_input.h"
 #include "support/scoped_value.h"
 #include "support/square_chart.h"
-#include "view/image_view.h"
+#include "view/image/image_view.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

@@ -1,8 +1,8 @@
 // Every save of the program against the targets a user meets: files it may or may not write,
 // read-only folders, hard and symbolic links, named pipes and a full disk. Each save is run as
 // the user runs it, with the file dialog answered by the test.
-#include "app/image_doc_manager.h"
-#include "app/main_frame.h"
+#include "app/files/image_doc_manager.h"
+#include "app/frame/main_frame.h"
 #include "dialogs/chess_board_settings.h"
 #include "dialogs/file_dialog.h"
 #include "document/image_document.h"

@@ -1,5 +1,5 @@
 // The commands that open the tool and settings dialogs and measure the documents again.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "dialogs/auto_roi_settings.h"
 #include "dialogs/calculations_settings.h"
 #include "dialogs/chess_board_settings.h"

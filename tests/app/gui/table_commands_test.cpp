@@ -1,6 +1,6 @@
 // The results table commands of the main frame: the rows they add from the open documents,
 // the rows they remove, what they tell the table pane, and the keys that run them.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "document/image_document.h"
 #include "fake_results_pane.h"
 #include "key_recorder.h"
@@ -12,7 +12,7 @@
 #include "table/results_list.h"
 #include "table/row_grid.h"
 #include "table/table_bar.h"
-#include "view/image_view.h"
+#include "view/image/image_view.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // with real key presses: Enter takes a value and sends the focus on to the image window, a
 // refused value is reported and the focus comes back to its field, and the fields follow the
 // active document.
-#include "app/main_frame.h"
+#include "app/frame/main_frame.h"
 #include "document/video_document.h"
 #include "engine/color_convert.h"
 #include "expect_message.h"
@@ -14,7 +14,7 @@
 #include "support/gui/real_input.h"
 #include "support/scoped_value.h"
 #include "support/test_clips.h"
-#include "view/image_view.h"
+#include "view/image/image_view.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>

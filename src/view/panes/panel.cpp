@@ -1,0 +1,63 @@
+#include "view/panes/panel.h"
+
+#include "document/image_document.h"
+#include "view/main_frame_services.h"
+
+#include <wx/settings.h>
+
+std::vector<CPanel*> g_refresh_list;
+
+wxIMPLEMENT_ABSTRACT_CLASS(CPanel, wxPanel);
+
+wxBEGIN_EVENT_TABLE(CPanel, wxPanel)
+    EVT_IDLE(CPanel::OnIdle)
+wxEND_EVENT_TABLE()
+
+const CImageDocument* CPanel::GetActiveDocument()
+{
+    const IMainFrameServices* services = GetMainFrameServices();
+    return services ? services->GetActiveImageDocument() : nullptr;
+}
+
+wxView* CPanel::GetActiveView()
+{
+    const IMainFrameServices* services = GetMainFrameServices();
+    return services ? services->GetActiveImageView() : nullptr;
+}
+
+void CPanel::UseDialogBackground()
+{
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+}
+
+void CPanel::OnSizeLayOut(wxSizeEvent& /*event*/)
+{
+    Layout();
+    Refresh();
+}
+
+void CPanel::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    const CImageDocument* doc = GetActiveDocument();
+    PanelSnapshot now;
+    if (doc)
+        now = TakePanelSnapshot(*doc);
+    switch (m_detector.Check(doc ? &now : nullptr))
+    {
+    case PanelRefresh::Document:
+        UpdateContent(doc);
+        break;
+    case PanelRefresh::NoDocument:
+        UpdateContent(nullptr);
+        break;
+    case PanelRefresh::None:
+        break;
+    }
+}
+
+void RedrawPlots()
+{
+    for (CPanel* panel : g_refresh_list)
+        panel->RedrawContent();
+}
