@@ -1,5 +1,6 @@
 // The folders under src/ include and link only the folders below them, so that the engine
-// never sees a window and a document never sees a dialog.
+// never sees a window and a document never sees a dialog; inside src/view and src/app the
+// subfolders keep apart what must stay apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,8 +67,8 @@ struct Edge
     std::string where; // the file that says so
 };
 
-// The folder of a line #include "folder/...", or nothing.
-std::string IncludedFolder(const std::string& line)
+// The path of a line #include "folder/...", or nothing.
+std::string IncludedPath(const std::string& line)
 {
     std::istringstream in(line);
     std::string hash, path;
@@ -79,10 +80,16 @@ std::string IncludedFolder(const std::string& line)
         in >> path;
     else if (hash.rfind("include\"", 0) == 0)
         path = hash.substr(7);
-    if (path.size() < 2 || path.front() != '"')
+    if (path.size() < 2 || path.front() != '"' || path.find('/') == std::string::npos)
         return "";
-    const size_t slash = path.find('/');
-    return slash == std::string::npos ? "" : path.substr(1, slash - 1);
+    return path.substr(1, path.find('"', 1) - 1);
+}
+
+// The folder of a line #include "folder/...", or nothing.
+std::string IncludedFolder(const std::string& line)
+{
+    const std::string path = IncludedPath(line);
+    return path.substr(0, path.find('/'));
 }
 
 // Every #include "folder/..." of every file under src/.
@@ -149,6 +156,61 @@ void ExpectOnlyDownward(const std::vector<Edge>& edges)
     EXPECT_EQ(forbidden, std::vector<std::string>());
 }
 
+// One include of a project header by a file in a subfolder such as view/plots.
+struct SubfolderInclude
+{
+    std::string from;     // the including file's folder below src/, e.g. "view/plots"
+    std::string included; // the included path, e.g. "view/image/cursor.h"
+    std::string where;    // the file and the line
+};
+
+// Every #include "folder/..." of every file in a subfolder of src/view and src/app.
+std::vector<SubfolderInclude> SubfolderIncludes()
+{
+    std::vector<SubfolderInclude> includes;
+    for (const char* top : {"view", "app"})
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSourceDir / top))
+        {
+            const fs::path relative = fs::relative(entry.path(), kSourceDir);
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp") ||
+                relative.parent_path() == top)
+                continue;
+            std::istringstream lines(ReadFile(entry.path()));
+            for (std::string line; std::getline(lines, line);)
+                if (const std::string path = IncludedPath(line); !path.empty())
+                    includes.push_back({relative.parent_path().string(), path, relative.string() + ": " + line});
+        }
+    return includes;
+}
+
+// What the files of a subfolder never include: the folders and subfolders named.
+struct SubfolderRule
+{
+    std::string subfolder;
+    std::vector<std::string> never;
+};
+
+const std::vector<SubfolderRule> kSubfolderRules = {
+    // The plots draw for their panes and for the report alike: no image window, no page.
+    {"view/plots", {"view/image", "view/report"}},
+    // The side panes show the document, not its plots or its printout.
+    {"view/panes", {"view/plots", "view/report"}},
+    // The report draws the plots through their pipeline, and nothing of the windows.
+    {"view/report", {"view/image", "view/panes"}},
+    // The batch runs without a display: no window, frame, dialog or table code.
+    {"app/batch", {"view", "dialogs", "table", "app/frame", "app/files", "app/start"}},
+    // Documents and workspace files are opened and saved without the frame that shows them.
+    {"app/files", {"app/frame", "app/start"}},
+    // The frame is made by the start-up, never the other way round.
+    {"app/frame", {"app/start"}},
+};
+
+bool IsUnder(const std::string& path, const std::string& folder)
+{
+    return path.compare(0, folder.size() + 1, folder + "/") == 0;
+}
+
 } // namespace
 
 TEST(FolderLayering, EveryFolderHasARow)
@@ -175,4 +237,24 @@ TEST(FolderLayering, TheTableRefusesAnUpwardEdge)
     EXPECT_FALSE(MayInclude("dialogs", "view"));
     EXPECT_TRUE(MayInclude("app", "view"));
     EXPECT_TRUE(MayInclude("table", "document"));
+}
+
+TEST(FolderLayering, SubfoldersKeepApartWhatMustStayApart)
+{
+    const std::vector<SubfolderInclude> includes = SubfolderIncludes();
+    // The scan must see the tree: the report is known to draw through the plots.
+    ASSERT_TRUE(std::any_of(includes.begin(), includes.end(), [](const SubfolderInclude& include) {
+        return include.from == "view/report" && IsUnder(include.included, "view/plots");
+    })) << "the report includes nothing of the plots, or nothing was found under " << kSourceDir;
+    std::vector<std::string> forbidden;
+    for (const SubfolderRule& rule : kSubfolderRules)
+    {
+        EXPECT_TRUE(fs::is_directory(kSourceDir / rule.subfolder)) << rule.subfolder;
+        for (const SubfolderInclude& include : includes)
+            if (include.from == rule.subfolder || IsUnder(include.from, rule.subfolder))
+                for (const std::string& never : rule.never)
+                    if (IsUnder(include.included, never))
+                        forbidden.push_back(include.where);
+    }
+    EXPECT_EQ(forbidden, std::vector<std::string>());
 }
