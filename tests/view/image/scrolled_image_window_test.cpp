@@ -186,9 +186,9 @@ TEST_F(ScrolledImageWindow, WhileZoomingAPaintDrawsNothing)
     EXPECT_TRUE(PixelIs(canvas.ConvertToImage(), 150, 120, Encoded(0, 0)));
 }
 
-// The image is converted for the screen once per SetImage: pixels changed behind the
-// window's back show only after the image is set again.
-TEST_F(ScrolledImageWindow, TheImageIsConvertedOncePerSetImage)
+// The window shows the image as SetImage gave it: pixels changed behind the window's back
+// show only after the image is set again.
+TEST_F(ScrolledImageWindow, ShowsTheImageAsLastSet)
 {
     wxImage image = EncodedImage(100, 60);
     Show(image, 1.0);
