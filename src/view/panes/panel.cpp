@@ -36,6 +36,11 @@ void CPanel::OnSizeLayOut(wxSizeEvent& /*event*/)
     Refresh();
 }
 
+void CPanel::NoteShown(const CImageDocument& doc)
+{
+    m_detector.NoteShown(TakePanelSnapshot(doc));
+}
+
 void CPanel::OnIdle(wxIdleEvent& event)
 {
     event.Skip();

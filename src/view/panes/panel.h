@@ -35,6 +35,9 @@ protected:
     void UseDialogBackground();
     // The size handler of the panes laid out by a sizer: lay out again, repaint all.
     void OnSizeLayOut(wxSizeEvent& event);
+    // For a pane that has just drawn the whole of doc as it stands: the change detection
+    // then has nothing to show again.
+    void NoteShown(const CImageDocument& doc);
 
 private:
     void OnIdle(wxIdleEvent& event);

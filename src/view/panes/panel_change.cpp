@@ -16,11 +16,16 @@ PanelSnapshot TakePanelSnapshot(const CImageDocument& doc)
     return snapshot;
 }
 
+namespace
+{
+
 bool SameState(const PanelSnapshot& a, const PanelSnapshot& b)
 {
     return a.doc == b.doc && a.progress == b.progress && a.edge_rect == b.edge_rect && a.roi_count == b.roi_count &&
            a.command == b.command && a.mean_mode == b.mean_mode && a.summary_revision == b.summary_revision;
 }
+
+} // namespace
 
 PanelRefresh CPanelChangeDetector::Check(const PanelSnapshot* now)
 {

@@ -20,9 +20,6 @@ struct PanelSnapshot
 // The snapshot of doc as it stands now.
 PanelSnapshot TakePanelSnapshot(const CImageDocument& doc);
 
-// Whether two snapshots show the same state of the same document.
-bool SameState(const PanelSnapshot& a, const PanelSnapshot& b);
-
 // What a pane does about the active document on an idle event.
 enum class PanelRefresh
 {
@@ -39,6 +36,9 @@ public:
     // now: the active image document's snapshot, or null when there is none. Remembers what
     // the pane is then told to show.
     PanelRefresh Check(const PanelSnapshot* now);
+    // Remembers that the pane already shows now, so that the next Check does not ask for it
+    // again: for a pane whose paint drew the document as it stands.
+    void NoteShown(const PanelSnapshot& now) { m_shown = now; }
 
 private:
     PanelSnapshot m_shown;

@@ -36,23 +36,19 @@ CPlotBar* CPlotBar::Create(wxWindow* parent, int kind)
     return pane;
 }
 
-void CPlotBar::UpdateContent(const CImageDocument* doc)
+void CPlotBar::UpdateContent(const CImageDocument*)
 {
-    if (doc && m_whole_paint_of && SameState(*m_whole_paint_of, TakePanelSnapshot(*doc)))
-        return;
     Refresh();
 }
 
 void CPlotBar::RedrawContent()
 {
-    m_whole_paint_of.reset();
     Refresh();
 }
 
 void CPlotBar::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    m_whole_paint_of.reset();
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
@@ -73,13 +69,13 @@ void CPlotBar::OnPaint(wxPaintEvent&)
         Render(doc, m_kind, size.x, size.y, memory);
     }
     dc.DrawBitmap(bitmap, 0, 0, false);
+    // A change that this paint drew is not rendered a second time when the pane hears of it.
     if (GetUpdateRegion().Contains(wxRect(size)) == wxInRegion)
-        m_whole_paint_of = TakePanelSnapshot(*doc);
+        NoteShown(*doc);
 }
 
 void CPlotBar::OnSize(wxSizeEvent& event)
 {
-    m_whole_paint_of.reset();
     Refresh();
     event.Skip();
 }

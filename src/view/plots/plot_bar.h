@@ -2,11 +2,8 @@
 
 #include "settings/plot_bar_values.h"
 #include "view/panes/panel.h"
-#include "view/panes/panel_change.h"
 
 #include <wx/image.h>
-
-#include <optional>
 
 class CImageDocument;
 class wxDC;
@@ -54,10 +51,6 @@ private:
     void OnContextMenu(wxContextMenuEvent& event);
 
     int m_kind;
-    // The document state that the last paint of the whole pane drew, so that the change it
-    // already showed is not rendered a second time when the pane hears of it on idle; a
-    // redraw or a resize forgets it.
-    std::optional<PanelSnapshot> m_whole_paint_of;
 
     wxDECLARE_CLASS(CPlotBar);
     wxDECLARE_EVENT_TABLE();
