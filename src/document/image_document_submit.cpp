@@ -32,22 +32,14 @@ void CImageDocument::SubmitAutoDetect()
 
 void CImageDocument::SubmitRecalculateAll()
 {
-    // The settings are read once for every ROI.
-    std::vector<ROIData> recalculated;
+    // The settings are read once for every ROI; a ROI that no longer measures with them is
+    // left out.
     SetLuminanceWeightsFromSettings();
-    const MeasurementParameters parameters = MeasurementParametersFromSettings(m_desharp);
-    const ImagePixels pixels = GetImagePixels(*mp_image);
+    std::vector<wxRect> rects;
     for (const ROIData& roi : m_ROI_array)
-    {
-        try
-        {
-            recalculated.push_back(MakeROIData(pixels, parameters, roi.m_rect, mp_exif));
-        }
-        catch (...)
-        {
-            // A ROI that no longer measures with the new settings is left out.
-        }
-    }
+        rects.push_back(roi.m_rect);
+    const std::vector<ROIData> recalculated = MeasuredOnly(MeasureROIRects(
+        GetImagePixels(*mp_image), rects, MeasurementParametersFromSettings(m_desharp), mp_exif, nullptr));
     if (!m_ROI_array.empty())
         SetEdgeImage(m_ROI_array.back().m_rect);
     // Submitted also when nothing measures: Do then keeps the list.

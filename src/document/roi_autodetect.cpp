@@ -48,9 +48,5 @@ std::vector<ROIData> MeasureFoundROIs(const wxImage& image, const std::vector<RO
     for (const ROIBox& box : boxes)
         rects.emplace_back(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     SetLuminanceWeightsFromSettings();
-    std::vector<ROIData> found;
-    for (std::optional<ROIData>& record : MeasureROIRects(GetImagePixels(image), rects, parameters, exif, nullptr))
-        if (record)
-            found.push_back(std::move(*record));
-    return found;
+    return MeasuredOnly(MeasureROIRects(GetImagePixels(image), rects, parameters, exif, nullptr));
 }

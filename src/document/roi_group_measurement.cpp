@@ -44,3 +44,12 @@ std::vector<std::optional<ROIData>> MeasureROIRects(const ImagePixels& image, co
     }
     return records;
 }
+
+std::vector<ROIData> MeasuredOnly(std::vector<std::optional<ROIData>> records)
+{
+    std::vector<ROIData> measured;
+    for (std::optional<ROIData>& record : records)
+        if (record)
+            measured.push_back(std::move(*record));
+    return measured;
+}

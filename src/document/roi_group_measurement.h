@@ -20,3 +20,6 @@ std::vector<std::optional<ROIData>> MeasureROIRects(const ImagePixels& image, co
                                                     const MeasurementParameters& parameters,
                                                     const std::shared_ptr<const CExifData>& exif,
                                                     IProgress* progress);
+
+// The records that are there, in their order.
+std::vector<ROIData> MeasuredOnly(std::vector<std::optional<ROIData>> records);
