@@ -128,7 +128,6 @@ void CImageWindow::OnDraw(wxDC& dc)
     CScrolledImageWindow::OnDraw(dc);
     if (!m_image.IsOk() || m_zooming)
         return;
-    dc.SetUserScale(1, 1);
     TellNavigator();
     const CImageDocument* doc = Document();
     if (doc && g_cursor_mode == kCursorVideoPosition)

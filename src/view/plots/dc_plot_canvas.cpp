@@ -110,5 +110,5 @@ void CDCPlotCanvas::StretchImage(const wxImage& image, const wxRect& target)
     wxBitmap bitmap(image);
     wxMemoryDC source;
     source.SelectObjectAsSource(bitmap);
-    StretchCopy(m_dc, source, target, wxRect(image.GetSize()), true);
+    StretchCopy(m_dc, source, target, wxRect(image.GetSize()));
 }

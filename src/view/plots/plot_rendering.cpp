@@ -62,7 +62,7 @@ void DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, int s
         dc.DrawRectangle(wxPoint(0, 0), large);
     if (doc)
         DrawPlotPass(*doc, kind, canvas, wxRect(large), false);
-    StretchCopy(target, dc, wxRect(size), wxRect(large), true);
+    StretchCopy(target, dc, wxRect(size), wxRect(large));
 }
 
 // The antialiasing scale to draw with: the stored one within 1 .. 4 (it sizes a bitmap).

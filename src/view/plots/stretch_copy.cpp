@@ -73,12 +73,9 @@ bool AreaAverageCopy(wxDC& dst, wxDC& src, const wxRect& dst_rect, const wxRect&
 
 } // namespace
 
-bool StretchCopy(wxDC& dst, wxDC& src, const wxRect& dst_rect, const wxRect& src_rect, bool halftone)
+bool StretchCopy(wxDC& dst, wxDC& src, const wxRect& dst_rect, const wxRect& src_rect)
 {
     if (dst_rect.width <= 0 || dst_rect.height <= 0 || src_rect.width <= 0 || src_rect.height <= 0)
         return false;
-    if (halftone)
-        return AreaAverageCopy(dst, src, dst_rect, src_rect);
-    return dst.StretchBlit(dst_rect.x, dst_rect.y, dst_rect.width, dst_rect.height, &src, src_rect.x, src_rect.y,
-                           src_rect.width, src_rect.height, wxCOPY);
+    return AreaAverageCopy(dst, src, dst_rect, src_rect);
 }

@@ -25,7 +25,7 @@ wxImage Pattern(int width, int height, const std::function<wxColour(int, int)>& 
 }
 
 // Stretches all of `source` onto `target_rect` of a black canvas of the given size.
-wxImage Stretched(const wxImage& source, wxSize canvas, const wxRect& target_rect, bool halftone, bool* copied = nullptr)
+wxImage Stretched(const wxImage& source, wxSize canvas, const wxRect& target_rect, bool* copied = nullptr)
 {
     wxBitmap source_bitmap(source);
     wxMemoryDC source_dc;
@@ -35,54 +35,28 @@ wxImage Stretched(const wxImage& source, wxSize canvas, const wxRect& target_rec
         wxMemoryDC target_dc(target_bitmap);
         target_dc.SetBackground(*wxBLACK_BRUSH);
         target_dc.Clear();
-        const bool result =
-            StretchCopy(target_dc, source_dc, target_rect, wxRect(wxPoint(0, 0), source.GetSize()), halftone);
+        const bool result = StretchCopy(target_dc, source_dc, target_rect, wxRect(wxPoint(0, 0), source.GetSize()));
         if (copied != nullptr)
             *copied = result;
     }
     return target_bitmap.ConvertToImage();
 }
 
-TEST(StretchCopy, NearestPixelEnlargesEachPixelToABlock)
-{
-    const wxColour colours[2][2] = {{*wxRED, *wxGREEN}, {*wxBLUE, *wxWHITE}};
-    const wxImage source = Pattern(2, 2, [&](int x, int y) { return colours[y][x]; });
-    const wxImage result = Stretched(source, {8, 8}, wxRect(1, 2, 6, 4), false);
-    // Each source pixel becomes 3 x 2 target pixels, starting at (1, 2); the rest stays black.
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-        {
-            const bool inside = x >= 1 && x < 7 && y >= 2 && y < 6;
-            const wxColour expected = inside ? colours[(y - 2) / 2][(x - 1) / 3] : *wxBLACK;
-            ASSERT_TRUE(PixelIs(result, x, y, expected));
-        }
-}
-
-TEST(StretchCopy, NearestPixelShrinkingKeepsSourceColoursUnmixed)
-{
-    // One-pixel black and white columns halved: every target pixel is black or white.
-    const wxImage stripes = Pattern(8, 4, [](int x, int) { return x % 2 ? *wxWHITE : *wxBLACK; });
-    const wxImage result = Stretched(stripes, {4, 2}, wxRect(0, 0, 4, 2), false);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            EXPECT_TRUE(PixelIs(result, x, y, *wxBLACK) || PixelIs(result, x, y, *wxWHITE)) << x << ", " << y;
-}
-
-TEST(StretchCopy, HalftoneAveragesTheAreaEachTargetPixelCovers)
+TEST(StretchCopy, AveragesTheAreaEachTargetPixelCovers)
 {
     // Halved, each target pixel covers one black and one white column: (0 + 255) / 2.
     const wxImage stripes = Pattern(8, 4, [](int x, int) { return x % 2 ? *wxWHITE : *wxBLACK; });
-    const wxImage result = Stretched(stripes, {4, 2}, wxRect(0, 0, 4, 2), true);
+    const wxImage result = Stretched(stripes, {4, 2}, wxRect(0, 0, 4, 2));
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x)
             EXPECT_TRUE(PixelIs(result, x, y, wxColour(128, 128, 128), 1)) << x << ", " << y;
 }
 
-TEST(StretchCopy, HalftoneAtEqualSizesCopiesEveryPixel)
+TEST(StretchCopy, AtEqualSizesCopiesEveryPixel)
 {
     // Each target pixel covers exactly one source pixel, so it keeps that pixel's colour.
     const wxImage pattern = Pattern(7, 5, [](int x, int y) { return wxColour(x * 37, y * 51, (x * y * 29) % 256); });
-    const wxImage result = Stretched(pattern, {9, 8}, wxRect(2, 3, 7, 5), true);
+    const wxImage result = Stretched(pattern, {9, 8}, wxRect(2, 3, 7, 5));
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 9; ++x)
         {
@@ -95,10 +69,10 @@ TEST(StretchCopy, HalftoneAtEqualSizesCopiesEveryPixel)
         }
 }
 
-TEST(StretchCopy, HalftoneLandsOnItsTargetRectangle)
+TEST(StretchCopy, LandsOnItsTargetRectangle)
 {
     const wxImage white = Pattern(8, 8, [](int, int) { return *wxWHITE; });
-    const wxImage result = Stretched(white, {10, 10}, wxRect(3, 4, 4, 2), true);
+    const wxImage result = Stretched(white, {10, 10}, wxRect(3, 4, 4, 2));
     EXPECT_TRUE(PixelIs(result, 3, 4, *wxWHITE));
     EXPECT_TRUE(PixelIs(result, 6, 5, *wxWHITE));
     EXPECT_TRUE(PixelIs(result, 2, 4, *wxBLACK));
@@ -110,13 +84,12 @@ TEST(StretchCopy, EmptyOrNegativeRectanglesCopyNothing)
 {
     const wxImage white = Pattern(4, 4, [](int, int) { return *wxWHITE; });
     for (const wxRect& target : {wxRect(0, 0, 0, 4), wxRect(0, 0, 4, -2)})
-        for (bool halftone : {false, true})
-        {
-            bool copied = true;
-            const wxImage result = Stretched(white, {4, 4}, target, halftone, &copied);
-            EXPECT_FALSE(copied);
-            EXPECT_TRUE(PixelIs(result, 0, 0, *wxBLACK));
-        }
+    {
+        bool copied = true;
+        const wxImage result = Stretched(white, {4, 4}, target, &copied);
+        EXPECT_FALSE(copied);
+        EXPECT_TRUE(PixelIs(result, 0, 0, *wxBLACK));
+    }
 }
 
 } // namespace
