@@ -1,11 +1,12 @@
 #include "support/test_clips.h"
 
+#include "support/scratch_folder.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 namespace
 {
@@ -35,12 +36,8 @@ void PrintTo(const ClipFormat& format, std::ostream* os) { *os << format.file; }
 
 bool TestClips::HaveFfmpeg() { return std::system("ffmpeg -version >/dev/null 2>&1") == 0; }
 
-TestClips::TestClips()
+TestClips::TestClips() : m_folder(testsupport::MakeTemporaryFolder("veltrane-clips"))
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltrane-clips-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    m_folder = pattern;
 }
 
 TestClips::~TestClips()
