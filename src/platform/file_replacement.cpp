@@ -1,5 +1,7 @@
 #include "platform/file_replacement.h"
 
+#include "platform/regular_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,8 +79,7 @@ FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
         if (created < 0)
             return;
         m_sync = true;
-        if (!(mp_file = fdopen(created, "wb")))
-            close(created);
+        mp_file = StreamOverDescriptor(created, "wb");
         return;
     }
 
@@ -104,8 +105,7 @@ FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
         if (replacement >= 0 && TakeOverOwnerAndMode(replacement, status))
         {
             close(target);
-            if (!(mp_file = fdopen(replacement, "wb")))
-                close(replacement);
+            mp_file = StreamOverDescriptor(replacement, "wb");
             return;
         }
         if (replacement >= 0)
@@ -120,12 +120,12 @@ FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
 
 void FileReplacement::OpenInPlace(int descriptor, bool regular)
 {
-    const int flags = fcntl(descriptor, F_GETFL);
-    if (flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0 &&
-        (!regular || ftruncate(descriptor, 0) == 0))
-        mp_file = fdopen(descriptor, "wb");
-    if (!mp_file)
+    if (regular && ftruncate(descriptor, 0) != 0)
+    {
         close(descriptor);
+        return;
+    }
+    mp_file = StreamOverDescriptor(descriptor, "wb");
 }
 
 FileReplacement::~FileReplacement()

@@ -11,11 +11,18 @@ std::FILE* OpenRegularFileForReading(const char* path)
     if (descriptor < 0)
         return nullptr;
     struct stat status;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+        return StreamOverDescriptor(descriptor, "rb");
+    close(descriptor);
+    return nullptr;
+}
+
+std::FILE* StreamOverDescriptor(int descriptor, const char* mode)
+{
     const int flags = fcntl(descriptor, F_GETFL);
     std::FILE* file = nullptr;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && flags >= 0 &&
-        fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
-        file = fdopen(descriptor, "rb");
+    if (flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
+        file = fdopen(descriptor, mode);
     if (!file)
         close(descriptor);
     return file;

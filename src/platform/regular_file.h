@@ -8,6 +8,11 @@
 // when the file is refused or does not open.
 std::FILE* OpenRegularFileForReading(const char* path);
 
+// The stream over an open descriptor, in fdopen's mode, waiting on reads and writes as a
+// stream does although the descriptor may have been opened not to wait. Null, the descriptor
+// closed, when that fails.
+std::FILE* StreamOverDescriptor(int descriptor, const char* mode);
+
 // Whether the path names a regular file (through any symbolic links), for readers that open
 // the file by its name themselves; asking never waits.
 bool IsRegularFile(const char* path);
