@@ -1,5 +1,6 @@
 #include "view/panes/measurement_sliders.h"
 
+#include "settings/document_settings_values.h"
 #include "settings/plot_bar_values.h"
 #include "support/scoped_value.h"
 
@@ -55,6 +56,17 @@ TEST(MeasurementSliders, StoredValuesOutsideTheSliderShowAtItsEnds)
     EXPECT_EQ(RiseSliderPosition(60), 100);
     EXPECT_EQ(LevelSliderPosition(-5), 0);
     EXPECT_EQ(LevelSliderPosition(250), 100);
+}
+
+// What the settings store keeps is exactly what the sliders give, both ends included.
+TEST(MeasurementSliders, TheirEndsAreTheBoundsTheStoredValuesAreKeptWithin)
+{
+    EXPECT_EQ(LevelFromSliderPosition(0), 0);
+    EXPECT_EQ(RiseFromSliderPosition(0), 0);
+    EXPECT_EQ(FrequencyFromSliderPosition(0), 0.0);
+    EXPECT_EQ(LevelFromSliderPosition(100), CDocumentSettingsValues::kMaxLevel);
+    EXPECT_EQ(RiseFromSliderPosition(100), CDocumentSettingsValues::kMaxRise);
+    EXPECT_EQ(FrequencyFromSliderPosition(100), CDocumentSettingsValues::kMaxFrequency);
 }
 
 struct Drag
