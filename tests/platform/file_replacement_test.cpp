@@ -172,7 +172,7 @@ Outcome Save(const std::string& path)
         return Outcome::Refused;
     EXPECT_TRUE(Write(file, "new"));
     EXPECT_TRUE(file.Commit());
-    return NodeOf(path).IsSameFile(before) ? Outcome::InPlace : Outcome::Replaced;
+    return testsupport::OutcomeSince(before, path);
 }
 
 // A socket file bound to the path, as a server leaves it.

@@ -24,4 +24,9 @@ FileNode NodeOf(const std::string& path)
     return {status.st_dev, status.st_ino, static_cast<mode_t>(status.st_mode & S_IFMT)};
 }
 
+SaveOutcome OutcomeSince(const FileNode& before, const std::string& path)
+{
+    return NodeOf(path).IsSameFile(before) ? SaveOutcome::InPlace : SaveOutcome::Replaced;
+}
+
 }  // namespace testsupport

@@ -32,4 +32,8 @@ struct FileNode
 
 FileNode NodeOf(const std::string& path);
 
+// How a save that went through ended for the path: written in place when it still names the
+// file it named before, else replaced.
+SaveOutcome OutcomeSince(const FileNode& before, const std::string& path);
+
 }  // namespace testsupport

@@ -166,8 +166,7 @@ protected:
         }
         EXPECT_TRUE(shown.empty()) << shown.front().message;
         EXPECT_EQ(ReadBytes(path).rfind(save.start, 0), 0u) << "the new content";
-        const Outcome outcome = NodeOf(path).IsSameFile(before) ? Outcome::InPlace : Outcome::Replaced;
-        EXPECT_STREQ(OutcomeName(outcome), OutcomeName(expected));
+        EXPECT_STREQ(OutcomeName(testsupport::OutcomeSince(before, path)), OutcomeName(expected));
     }
 
     // A file of the user's with the old content and the mode, in the folder; its path.
