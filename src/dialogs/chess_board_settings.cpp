@@ -7,7 +7,7 @@
 #include "dialogs/entry_error_box.h"
 #include "dialogs/file_dialog.h"
 #include "dialogs/image_file_types.h"
-#include "document/image_file_writer.h"
+#include "dialogs/image_file_writer.h"
 #include "platform/c_format.h"
 
 #include <wx/button.h>

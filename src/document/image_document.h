@@ -169,7 +169,7 @@ public:
     // when there is none or it cannot be added.
     bool TrySubmitAddMeasured(const std::optional<ROIData>& record);
     // Measures the rectangles (MeasureROIs) and submits each that measures as its own "Add
-    // ROI", in order, in one batch (CROIBatch); how many were added.
+    // ROI", in order, in one batch (CROIBatch); how many were added. Never throws.
     int TrySubmitAddAll(const std::vector<wxRect>& rects);
 
     wxString m_file_name; // name and extension, no folder

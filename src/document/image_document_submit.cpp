@@ -115,8 +115,18 @@ bool CImageDocument::TrySubmitAddMeasured(const std::optional<ROIData>& record)
 int CImageDocument::TrySubmitAddAll(const std::vector<wxRect>& rects)
 {
     CROIBatch batch(*this);
+    std::vector<std::optional<ROIData>> records;
+    try
+    {
+        records = MeasureROIs(rects);
+    }
+    catch (...)
+    {
+        // As a single add that fails: nothing is added.
+        return 0;
+    }
     int added = 0;
-    for (const std::optional<ROIData>& record : MeasureROIs(rects))
+    for (const std::optional<ROIData>& record : records)
         added += TrySubmitAddMeasured(record);
     return added;
 }

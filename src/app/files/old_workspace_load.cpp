@@ -20,15 +20,8 @@ public:
     PendingROIs& operator=(const PendingROIs&) = delete;
     ~PendingROIs()
     {
-        try
-        {
-            for (const auto& [document, rects] : m_images)
-                document->TrySubmitAddAll(rects);
-        }
-        catch (...)
-        {
-            // As a single add that fails: what cannot be added is left out.
-        }
+        for (const auto& [document, rects] : m_images)
+            document->TrySubmitAddAll(rects);
     }
 
     void Add(CImageDocument& document, const wxRect& rect)

@@ -3,9 +3,9 @@
 
 #include "dialogs/file_dialog.h"
 #include "dialogs/image_file_types.h"
+#include "dialogs/image_file_writer.h"
 #include "document/curve_text_files.h"
 #include "document/image_document.h"
-#include "document/image_file_writer.h"
 #include "document/vltx_exception.h"
 #include "resources/command_ids.h"
 #include "table/excel_xml_export.h"

@@ -18,11 +18,13 @@
 namespace
 {
 
-// The bitmap of the line pass: the last one is kept for the next render of the same size, as a
-// pane paints again and again at its size and a new bitmap costs as much as drawing on it.
-wxBitmap& LinePassBitmap(const wxSize& size)
+// The bitmap of the line pass of plot `kind`: the last one of each kind is kept for its next
+// render of the same size, as each kind's pane paints again and again at its own size and a
+// new bitmap costs as much as drawing on it.
+wxBitmap& LinePassBitmap(int kind, const wxSize& size)
 {
-    static wxBitmap bitmap;
+    static wxBitmap bitmaps[CPlotBar::kDistance + 1];
+    wxBitmap& bitmap = bitmaps[std::clamp(kind, 0, static_cast<int>(CPlotBar::kDistance))];
     if (!bitmap.IsOk() || bitmap.GetSize() != size)
         bitmap = wxBitmap(size);
     return bitmap;
@@ -44,7 +46,7 @@ void FillWhite(const PixelWords& pixels)
 void DrawLinePass(const CImageDocument* doc, int kind, const wxSize& size, int scale, wxDC& target)
 {
     const wxSize large = size * scale;
-    wxBitmap& bitmap = LinePassBitmap(large);
+    wxBitmap& bitmap = LinePassBitmap(kind, large);
     if (!bitmap.IsOk())
     {
         target.SetBrush(*wxWHITE_BRUSH);

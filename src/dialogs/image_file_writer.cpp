@@ -1,4 +1,4 @@
-#include "document/image_file_writer.h"
+#include "dialogs/image_file_writer.h"
 
 #include "platform/file_replacement.h"
 

@@ -1,5 +1,5 @@
 // Pictures saved in the format their extension names, and old files that survive a failed save.
-#include "document/image_file_writer.h"
+#include "dialogs/image_file_writer.h"
 
 #include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
