@@ -13,30 +13,24 @@
 //   xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" taskset -c 0,1 ./build/bench/autodetect_window_bench
 #include "bench_image.h"
 #include "display_bench.h"
+#include "main_window_scene.h"
 #include "square_grid.h"
 
 #include "app/files/image_doc_manager.h"
-#include "app/files/image_document_templates.h"
 #include "app/frame/main_frame.h"
-#include "app/frame/main_window.h"
 #include "document/image_document.h"
 #include "resources/command_ids.h"
-#include "resources/embedded_resources.h"
 #include "support/scratch_folder.h"
 #include "support/test_image_file.h"
-#include "view/image/image_view.h"
 
 #include <benchmark/benchmark.h>
 #include <omp.h>
-#include <wx/app.h>
 #include <wx/log.h>
 #include <wx/statusbr.h>
-#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace
@@ -54,31 +48,17 @@ double Milliseconds(Clock::duration span)
 class DetectionScene
 {
 public:
-    explicit DetectionScene(const testsupport::RGBImage& chart) : m_manager(0, true)
+    explicit DetectionScene(const testsupport::RGBImage& chart)
     {
-        // The settings of this run stay in the scratch folder.
-        setenv("XDG_CONFIG_HOME", m_folder.Path("config").c_str(), 1);
         wxLog::SetLogLevel(wxLOG_Info); // debug traces dropped, as at the program's start-up
-        const wxString path = SaveTestImage(chart, m_folder, "chart.bmp");
-        // The menus' and toolbars' pictures, as start-up registers them.
-        wxXmlResource::Get()->InitAllHandlers();
-        RegisterEmbeddedResources();
-        AddImageDocumentTemplates(m_manager, wxCLASSINFO(CImageView));
-        m_frame = OpenMainWindow(m_manager);
-        m_manager.CreateDocument(path, wxDOC_SILENT);
-        m_doc = dynamic_cast<CImageDocument*>(m_manager.GetCurrentDocument());
-        m_frame->GetStatusBar()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        const wxString path = SaveTestImage(chart, m_window.Folder(), "chart.bmp");
+        m_window.Manager().CreateDocument(path, wxDOC_SILENT);
+        m_doc = dynamic_cast<CImageDocument*>(m_window.Manager().GetCurrentDocument());
+        m_window.Frame().GetStatusBar()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
             event.Skip();
             m_steps.push_back(Clock::now());
         });
         SettleEvents();
-    }
-    ~DetectionScene()
-    {
-        m_manager.CloseDocuments(true);
-        m_frame->Destroy();
-        // The frame goes in an idle pass; it must go before the document manager it uses.
-        wxTheApp->ProcessIdle();
     }
 
     // The command's time; longest_gap gets the longest time without a progress step.
@@ -104,7 +84,7 @@ public:
         const Clock::time_point start = Clock::now();
         RunCommand();
         const Clock::time_point finished = m_steps.empty() ? start : m_steps.back();
-        SettleToIdle(*m_frame);
+        SettleToIdle(m_window.Frame());
         const Clock::time_point idle = Clock::now();
         after_finished = idle - finished;
         return idle - start;
@@ -113,7 +93,7 @@ public:
     void Undo()
     {
         m_doc->GetCommandProcessor()->Undo();
-        SettleToIdle(*m_frame);
+        SettleToIdle(m_window.Frame());
     }
 
     const CImageDocument& Document() const { return *m_doc; }
@@ -125,13 +105,11 @@ private:
     {
         m_steps.clear();
         wxCommandEvent command(wxEVT_MENU, ID_AUTO_DETECT_ROI);
-        command.SetEventObject(m_frame);
-        m_frame->ProcessWindowEvent(command);
+        command.SetEventObject(&m_window.Frame());
+        m_window.Frame().ProcessWindowEvent(command);
     }
 
-    testsupport::ScratchFolder m_folder;
-    CImageDocManager m_manager;
-    CMainFrame* m_frame = nullptr;
+    MainWindowScene m_window;
     CImageDocument* m_doc = nullptr;
     std::vector<Clock::time_point> m_steps;
 };

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 
-extern char** environ;
-
 namespace
 {
 
@@ -37,9 +35,7 @@ struct Runs
 
 void StartWithTheProgramsSettings(char** argv)
 {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry)
-        environment.emplace_back(*entry);
+    const std::vector<std::string> environment = CurrentEnvironment();
     // By the file's name, not through /proc/self/exe, so that the process keeps its name.
     if (TunedEnvironment(environment) != environment)
         StartTuned(std::filesystem::read_symlink("/proc/self/exe").c_str(), argv);

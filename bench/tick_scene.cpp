@@ -1,28 +1,22 @@
 #include "tick_scene.h"
 
 #include "app/files/image_doc_manager.h"
-#include "app/files/image_document_templates.h"
 #include "app/frame/main_frame.h"
-#include "app/frame/main_window.h"
 #include "display_bench.h"
 #include "document/image_document.h"
 #include "resources/command_ids.h"
-#include "resources/embedded_resources.h"
 #include "square_grid.h"
 #include "support/scratch_folder.h"
 #include "support/test_image_file.h"
 #include "view/image/image_view.h"
 #include "view/image/image_window.h"
 
-#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
-#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 
 namespace
@@ -79,24 +73,17 @@ std::vector<wxRect> EdgeROIs(int count)
 
 } // namespace
 
-TickScene::TickScene(int roi_count)
-    : m_folder(std::make_unique<testsupport::ScratchFolder>()), m_roi_count(roi_count)
+TickScene::TickScene(int roi_count) : m_roi_count(roi_count)
 {
-    // The settings of this run stay in the scratch folder.
-    setenv("XDG_CONFIG_HOME", m_folder->Path("config").c_str(), 1);
-    const std::string path = m_folder->Path("chart.bmp");
+    const std::string path = m_window.Folder().Path("chart.bmp");
     testsupport::ToWxImage(RenderSquareGrid(kWidth, kHeight, kAcross, kDown, kSide))
         .SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_BMP);
 
-    // The panels' layouts and the menus' and toolbars' pictures, as start-up registers them.
-    wxXmlResource::Get()->InitAllHandlers();
-    RegisterEmbeddedResources();
-    m_manager = std::make_unique<CImageDocManager>(0, true);
-    AddImageDocumentTemplates(*m_manager, wxCLASSINFO(CImageView));
-    mp_frame = OpenMainWindow(*m_manager);
-    mp_frame->SetSize(kClientSize + wxSize(200, 200));
+    CMainFrame& frame = m_window.Frame();
+    frame.SetSize(kClientSize + wxSize(200, 200));
     Settle();
-    auto* doc = dynamic_cast<CImageDocument*>(m_manager->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
+    auto* doc =
+        dynamic_cast<CImageDocument*>(m_window.Manager().CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
     if (!doc)
     {
         std::cerr << "the chart does not open\n";
@@ -105,13 +92,14 @@ TickScene::TickScene(int roi_count)
     m_view = dynamic_cast<CImageView*>(doc->GetFirstView());
     // Shown at every zoom, so that the client area keeps its size when the image gets small.
     Window().ShowScrollbars(wxSHOW_SB_ALWAYS, wxSHOW_SB_ALWAYS);
-    for (const wxRect& roi : EdgeROIs(roi_count))
-        if (!doc->TrySubmitAdd(roi))
-            std::cerr << "no edge in " << roi.x << ", " << roi.y << "\n";
+    const std::vector<wxRect> rois = EdgeROIs(roi_count);
+    const int added = doc->TrySubmitAddAll(rois);
+    if (added != int(rois.size()))
+        std::cerr << "only " << added << " of " << rois.size() << " ROIs have an edge\n";
     // The window manager answers each resize in its own time.
     for (int round = 0; round < 100 && Window().GetClientSize() != kClientSize; ++round)
     {
-        mp_frame->SetClientSize(mp_frame->GetClientSize() + kClientSize - Window().GetClientSize());
+        frame.SetClientSize(frame.GetClientSize() + kClientSize - Window().GetClientSize());
         Settle();
     }
     if (Window().GetClientSize() != kClientSize)
@@ -125,10 +113,6 @@ TickScene::~TickScene()
 {
     if (m_view)
         Window().RemoveEventHandler(&m_tick_stopper);
-    m_manager->CloseDocuments(true);
-    mp_frame->Destroy();
-    // The frame goes in an idle pass; it must go before the document manager it uses.
-    wxTheApp->ProcessIdle();
 }
 
 bool TickScene::Ready() const

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "main_window_scene.h"
+
 #include <wx/event.h>
 
-#include <memory>
-
-class CImageDocManager;
-class CMainFrame;
 class CImageView;
 class CImageWindow;
-
-namespace testsupport
-{
-class ScratchFolder;
-}
 
 // The program's main window at 1280 x 1024 client pixels for its image window, showing a
 // 6000 x 4000 chart (24 megapixels, a camera's photograph) of 60 squares with measured ROIs on
@@ -34,10 +27,8 @@ public:
     void PaintNow();
 
 private:
-    std::unique_ptr<testsupport::ScratchFolder> m_folder;
-    std::unique_ptr<CImageDocManager> m_manager;
+    MainWindowScene m_window;
     wxEvtHandler m_tick_stopper;
-    CMainFrame* mp_frame = nullptr;
     CImageView* m_view = nullptr;
     int m_roi_count = 0;
 };

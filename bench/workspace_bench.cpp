@@ -7,26 +7,20 @@
 //   xvfb-run -a -s "-screen 0 1600x1280x24 -dpi 96" taskset -c 0,1 ./build/bench/workspace_bench
 // with GDK_BACKEND=x11 GTK_OVERLAY_SCROLLING=0 in the environment.
 #include "display_bench.h"
+#include "main_window_scene.h"
 #include "square_grid.h"
 
 #include "app/files/image_doc_manager.h"
-#include "app/files/image_document_templates.h"
 #include "app/frame/main_frame.h"
-#include "app/frame/main_window.h"
 #include "dialogs/file_dialog.h"
 #include "document/image_document.h"
 #include "document/image_loader.h"
 #include "document/roi_autodetect.h"
-#include "resources/embedded_resources.h"
 #include "support/scratch_folder.h"
 #include "support/test_image_file.h"
-#include "view/image/image_view.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/xrc/xmlres.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -63,22 +57,16 @@ void WriteWorkspace(const std::string& path, const wxString& chart, const std::v
     file << "    </image>\n</images>\n";
 }
 
-std::string WorkspaceName(int count)
-{
-    return "workspace" + std::to_string(count) + ".vltx";
-}
-
-// The main window over a document manager with the program's templates, in a settings home
-// of its own, and the workspaces written in a scratch folder.
+// The main window with the program's templates, in a settings home of its own, and the
+// workspaces written in its scratch folder.
 class WorkspaceScene
 {
 public:
-    WorkspaceScene() : m_manager(0, true)
+    WorkspaceScene()
     {
-        setenv("XDG_CONFIG_HOME", m_folder.Path("config").c_str(), 1);
         AddImageHandlers();
-        const wxString chart =
-            testsupport::SaveTestImage(RenderSquareGrid(6000, 4000, 18, 12, 270.0), m_folder, "chart.jpg");
+        const wxString chart = testsupport::SaveTestImage(RenderSquareGrid(6000, 4000, 18, 12, 270.0),
+                                                          m_window.Folder(), "chart.jpg");
         const std::vector<wxRect> rois = DetectedROIs(chart);
         if (static_cast<int>(rois.size()) < kROICounts[2])
         {
@@ -86,55 +74,46 @@ public:
             return;
         }
         for (const int count : kROICounts)
-            WriteWorkspace(m_folder.Path(WorkspaceName(count)), chart, rois, count);
-        // The menus' and toolbars' pictures, as start-up registers them.
-        wxXmlResource::Get()->InitAllHandlers();
-        RegisterEmbeddedResources();
-        AddImageDocumentTemplates(m_manager, wxCLASSINFO(CImageView));
-        mp_frame = OpenMainWindow(m_manager);
-        SettleToIdle(*mp_frame);
-    }
-    ~WorkspaceScene()
-    {
-        if (!mp_frame)
-            return;
-        m_manager.CloseDocuments(true);
-        mp_frame->Destroy();
-        // The frame goes in an idle pass; it must go before the document manager it uses.
-        wxTheApp->ProcessIdle();
+            WriteWorkspace(WorkspacePath(count), chart, rois, count);
+        SettleToIdle(m_window.Frame());
+        m_ready = true;
     }
 
-    bool Ready() const { return mp_frame != nullptr; }
+    bool Ready() const { return m_ready; }
 
     // "&Open..." with the workspace of count ROIs chosen in the file dialog, to an idle window.
     void Open(int count)
     {
-        const wxString path = wxString::FromUTF8(m_folder.Path(WorkspaceName(count)));
+        const wxString path = wxString::FromUTF8(WorkspacePath(count));
         CFileDialogReplacement chosen([&path](const FileDialogRequest&) {
             FileDialogAnswer answer;
             answer.paths.Add(path);
             return answer;
         });
         wxCommandEvent command(wxEVT_MENU, wxID_OPEN);
-        command.SetEventObject(mp_frame);
-        mp_frame->ProcessWindowEvent(command);
-        SettleToIdle(*mp_frame);
+        command.SetEventObject(&m_window.Frame());
+        m_window.Frame().ProcessWindowEvent(command);
+        SettleToIdle(m_window.Frame());
     }
     void CloseAll()
     {
-        m_manager.CloseDocuments(true);
-        SettleToIdle(*mp_frame);
+        m_window.Manager().CloseDocuments(true);
+        SettleToIdle(m_window.Frame());
     }
     int ROICount()
     {
-        const auto* document = dynamic_cast<const CImageDocument*>(m_manager.GetCurrentDocument());
+        const auto* document = dynamic_cast<const CImageDocument*>(m_window.Manager().GetCurrentDocument());
         return document ? document->GetROINumber() : 0;
     }
 
 private:
-    testsupport::ScratchFolder m_folder;
-    CImageDocManager m_manager;
-    CMainFrame* mp_frame = nullptr;
+    std::string WorkspacePath(int count) const
+    {
+        return m_window.Folder().Path("workspace" + std::to_string(count) + ".vltx");
+    }
+
+    MainWindowScene m_window;
+    bool m_ready = false;
 };
 
 // Made by the first case, once the toolkit runs; gone before the toolkit stops.

@@ -68,6 +68,13 @@ bool IsWaitVariable(const std::string& name)
     return false;
 }
 
+std::string TunablesSetting()
+{
+    return std::string(kTunablesVariable) + "=" + HugePagesItem();
+}
+
+} // namespace
+
 std::vector<std::string> CurrentEnvironment()
 {
     std::vector<std::string> entries;
@@ -75,13 +82,6 @@ std::vector<std::string> CurrentEnvironment()
         entries.emplace_back(*entry);
     return entries;
 }
-
-std::string TunablesSetting()
-{
-    return std::string(kTunablesVariable) + "=" + HugePagesItem();
-}
-
-} // namespace
 
 std::vector<std::string> StartSettings()
 {

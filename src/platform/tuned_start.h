@@ -11,6 +11,9 @@
 // the cores to other work. The program takes them out again at once, so that the processes it
 // starts (the web browser) get the user's environment as it was.
 
+// This process's environment: its "NAME=value" entries, in order.
+std::vector<std::string> CurrentEnvironment();
+
 // The settings as they are added to an environment without any of them.
 std::vector<std::string> StartSettings();
 

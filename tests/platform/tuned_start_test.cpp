@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,14 @@ TEST(TunedEnvironment, AnEmptyEnvironmentGetsTheStartSettingsAndTheNote)
     Entries settings = StartSettings();
     settings.push_back(kSetBoth);
     EXPECT_EQ(TunedEnvironment({}), settings);
+}
+
+TEST(CurrentEnvironment, HoldsAVariableSetInThisProcess)
+{
+    setenv("VELTRANE_TEST_ENTRY", "a=b c", 1);
+    const Entries entries = CurrentEnvironment();
+    unsetenv("VELTRANE_TEST_ENTRY");
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "VELTRANE_TEST_ENTRY=a=b c"), entries.end());
 }
 
 } // namespace
