@@ -35,11 +35,9 @@ void CImageDocument::SubmitRecalculateAll()
     // The settings are read once for every ROI; a ROI that no longer measures with them is
     // left out.
     SetLuminanceWeightsFromSettings();
-    std::vector<wxRect> rects;
-    for (const ROIData& roi : m_ROI_array)
-        rects.push_back(roi.m_rect);
-    const std::vector<ROIData> recalculated = MeasuredOnly(MeasureROIRects(
-        GetImagePixels(*mp_image), rects, MeasurementParametersFromSettings(m_desharp), mp_exif, nullptr));
+    const std::vector<ROIData> recalculated =
+        MeasuredOnly(MeasureROIRects(GetImagePixels(*mp_image), ROIRects(m_ROI_array),
+                                     MeasurementParametersFromSettings(m_desharp), mp_exif, nullptr));
     if (!m_ROI_array.empty())
         SetEdgeImage(m_ROI_array.back().m_rect);
     // Submitted also when nothing measures: Do then keeps the list.

@@ -10,3 +10,12 @@ void ROIData::SetMeasurement(const wxRect& rect, std::unique_ptr<CChromaticData>
     m_noise = noise;
     mp_exif = std::move(exif);
 }
+
+std::vector<wxRect> ROIRects(const std::vector<ROIData>& rois)
+{
+    std::vector<wxRect> rects;
+    rects.reserve(rois.size());
+    for (const ROIData& roi : rois)
+        rects.push_back(roi.m_rect);
+    return rects;
+}

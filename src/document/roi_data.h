@@ -7,6 +7,7 @@
 #include <wx/gdicmn.h>
 
 #include <memory>
+#include <vector>
 
 class CExifData;
 
@@ -33,3 +34,6 @@ public:
     EdgeNoiseData m_noise{};
     std::shared_ptr<const CExifData> mp_exif;
 };
+
+// The rectangles of the records, in their order.
+std::vector<wxRect> ROIRects(const std::vector<ROIData>& rois);

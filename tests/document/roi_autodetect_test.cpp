@@ -50,7 +50,7 @@ TEST(DetectAndMeasureROIs, MeasuresEveryRectangleTheDetectorFindsOrderedByTop)
     std::vector<ROIData> found;
     DetectAndMeasureROIs(ToWxImage(chart), found, 0.0, nullptr, &progress);
 
-    const std::vector<wxRect> rects = Rects(found);
+    const std::vector<wxRect> rects = ROIRects(found);
     EXPECT_TRUE(std::is_sorted(rects.begin(), rects.end(), ByTop));
     ASSERT_EQ(rects.size(), expected.size());
     for (const wxRect& r : expected)
@@ -86,7 +86,7 @@ TEST(DetectAndMeasureROIs, GivesTheSameListWithAnyNumberOfThreads)
         omp_set_num_threads(n);
         std::vector<ROIData> found;
         DetectAndMeasureROIs(chart, found, 0.0, nullptr, nullptr);
-        lists.push_back(Rects(found));
+        lists.push_back(ROIRects(found));
     }
     omp_set_num_threads(threads);
     EXPECT_EQ(lists[0], lists[1]);
@@ -116,7 +116,7 @@ TEST(SubmitAutoDetect, ReplacesTheListInOneUndoableStep)
     EXPECT_EQ(host.busy_begins, 1);
     EXPECT_EQ(host.busy_depth, 0);
     ASSERT_GE(doc->GetROIArray().size(), 4u);
-    const std::vector<wxRect> rects = Rects(doc->GetROIArray());
+    const std::vector<wxRect> rects = ROIRects(doc->GetROIArray());
     EXPECT_TRUE(std::is_sorted(rects.begin(), rects.end(), ByTop));
     EXPECT_EQ(doc->GetCurrentROIIndex(), doc->GetROINumber() - 1);
     EXPECT_EQ(doc->GetROIArray().front().mp_exif, doc->mp_exif);

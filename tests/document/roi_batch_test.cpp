@@ -7,6 +7,7 @@
 #include "document/document_change.h"
 #include "hand_made_roi.h"
 #include "hint_recording.h"
+#include "support/curve_compare.h"
 #include "support/document/edge_document.h"
 #include "support/document/recording_host.h"
 
@@ -16,23 +17,6 @@
 
 namespace
 {
-
-void ExpectSameCurves(const CChromaticData& a, const CChromaticData& b)
-{
-    ASSERT_EQ(a.m_count, b.m_count);
-    for (unsigned k = 0; k < a.m_count; ++k)
-    {
-        for (const auto curve : {&CChromaticData::m_esf, &CChromaticData::m_lsf, &CChromaticData::m_mtf})
-        {
-            EXPECT_EQ((a.*curve)[k].r, (b.*curve)[k].r) << k;
-            EXPECT_EQ((a.*curve)[k].g, (b.*curve)[k].g) << k;
-            EXPECT_EQ((a.*curve)[k].b, (b.*curve)[k].b) << k;
-        }
-        EXPECT_EQ(a.m_ca[k], b.m_ca[k]) << k;
-    }
-    EXPECT_EQ(a.m_mtf_peak_y, b.m_mtf_peak_y);
-    EXPECT_EQ(a.m_ca_area, b.m_ca_area);
-}
 
 void ExpectSameFieldCurve(const CFieldCurve& a, const CFieldCurve& b)
 {
@@ -52,9 +36,9 @@ void ExpectSameFieldCurve(const CFieldCurve& a, const CFieldCurve& b)
 // The mean ROI and the six field curves of the two documents are the same to the last bit.
 void ExpectSameSummary(const CImageDocument& a, const CImageDocument& b)
 {
-    ASSERT_EQ(Rects(a.GetROIArray()), Rects(b.GetROIArray()));
+    ASSERT_EQ(ROIRects(a.GetROIArray()), ROIRects(b.GetROIArray()));
     ASSERT_TRUE(a.GetMeanROI().mp_chromatic && b.GetMeanROI().mp_chromatic);
-    ExpectSameCurves(*a.GetMeanROI().mp_chromatic, *b.GetMeanROI().mp_chromatic);
+    testsupport::ExpectSameCurves(*a.GetMeanROI().mp_chromatic, *b.GetMeanROI().mp_chromatic);
     const EdgeNoiseData& na = a.GetMeanROI().m_noise;
     const EdgeNoiseData& nb = b.GetMeanROI().m_noise;
     EXPECT_EQ(na.m_level_hi.r, nb.m_level_hi.r);
@@ -120,7 +104,7 @@ TEST(ROIBatch, RectanglesAddedTogetherGiveTheSummaryOfAddsOneByOne)
     ExpectSameSummary(doc, *one_by_one->doc);
     // Measured in parallel, each record is the one measured alone.
     for (int k = 0; k < 4; ++k)
-        ExpectSameCurves(*doc.GetROIArray()[k].mp_chromatic, *one_by_one->doc->GetROIArray()[k].mp_chromatic);
+        testsupport::ExpectSameCurves(*doc.GetROIArray()[k].mp_chromatic, *one_by_one->doc->GetROIArray()[k].mp_chromatic);
     EXPECT_EQ(doc.GetCurrentROIIndex(), 3);
     EXPECT_EQ(doc.GetEdgeRect(), EdgeROI(3));
     // Each add is its own step, as when added one by one.

@@ -6,6 +6,7 @@
 #include "document/vltx_exception.h"
 #include "engine/luminance.h"
 #include "settings/calculations_settings_values.h"
+#include "support/curve_compare.h"
 #include "support/document/edge_document.h"
 #include "support/measure_roi.h"
 #include "support/scoped_value.h"
@@ -19,19 +20,6 @@ using namespace testsupport;
 
 namespace
 {
-
-// The engine's measurement of the same rectangle, called directly with the settings that
-// a manual measurement passes.
-void ExpectSameCurves(const CChromaticData& curves, const Measurement& direct)
-{
-    ASSERT_TRUE(direct.curves);
-    ASSERT_EQ(curves.m_count, direct.curves->m_count);
-    for (unsigned k = 0; k < curves.m_count; ++k)
-    {
-        EXPECT_EQ(curves.m_mtf[k].r, direct.curves->m_mtf[k].r) << k;
-        EXPECT_EQ(curves.m_esf[k].g, direct.curves->m_esf[k].g) << k;
-    }
-}
 
 class ROIMeasurement : public testing::Test
 {
@@ -82,7 +70,10 @@ TEST_F(ROIMeasurement, PassesTheCalculationSettingsToTheEngine)
         direct.Desharp = c.desharp;
         const wxRect r = EdgeROI(1);
         const Measurement expected = MeasureROI(m_pixels, r.x, r.y, r.width, r.height, direct);
-        ExpectSameCurves(*curves, expected);
+        // The engine's measurement of the same rectangle, called directly with the settings
+        // that a manual measurement passes.
+        ASSERT_TRUE(expected.curves);
+        testsupport::ExpectSameCurves(*curves, *expected.curves);
         EXPECT_EQ(curves->m_range_min, -20);
         EXPECT_EQ(curves->m_range_max, 20);
         EXPECT_EQ(noise.m_level_hi.r, expected.Noise.m_level_hi.r);

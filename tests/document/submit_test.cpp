@@ -51,7 +51,7 @@ TEST(Submit, AddMeasuresTheRectangleAndMakesItCurrent)
     const ScopedValue<int> level(CImageDocument::m_level, 40);
     EXPECT_TRUE(doc.SubmitAdd(EdgeROI(0)));
     EXPECT_TRUE(doc.SubmitAdd(EdgeROI(2)));
-    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(2)}));
+    EXPECT_EQ(ROIRects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(2)}));
     EXPECT_EQ(doc.GetCurrentROIIndex(), 1);
     EXPECT_EQ(doc.GetEdgeRect(), EdgeROI(2));
     EXPECT_EQ(doc.GetROIArray()[1].m_mtf_level, 40);
@@ -59,7 +59,7 @@ TEST(Submit, AddMeasuresTheRectangleAndMakesItCurrent)
     EXPECT_EQ(History(doc), (std::vector<std::string>{"Add ROI", "Add ROI"}));
 
     doc.GetCommandProcessor()->Undo();
-    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0)}));
+    EXPECT_EQ(ROIRects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0)}));
     EXPECT_EQ(doc.GetCurrentROIIndex(), 0);
     EXPECT_EQ(doc.GetEdgeRect(), EdgeROI(0));
 }
@@ -83,7 +83,7 @@ TEST(Submit, ARectangleWithoutAnEdgeChangesNothing)
         EXPECT_THROW(doc.SubmitDeleteAllAdd(r), _VLTX_EXCEPTION);
         EXPECT_FALSE(doc.TrySubmitAdd(r));
     }
-    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(1)}));
+    EXPECT_EQ(ROIRects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(1)}));
     EXPECT_EQ(History(doc), (std::vector<std::string>{"Add ROI"}));
 }
 
@@ -93,11 +93,11 @@ TEST(Submit, DeleteAllAddReplacesTheListInOneStep)
     CImageDocument& doc = *edge.doc;
     AddEdgeROIs(doc, 2);
     doc.SubmitDeleteAllAdd(EdgeROI(3));
-    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(3)}));
+    EXPECT_EQ(ROIRects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(3)}));
     EXPECT_EQ(doc.GetCurrentROIIndex(), 0);
     EXPECT_EQ(History(doc).back(), "Delete all, set ROI");
     doc.GetCommandProcessor()->Undo();
-    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
+    EXPECT_EQ(ROIRects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
 }
 
 TEST(Submit, DelCurrentDeletesTheCurrentROI)
@@ -110,7 +110,7 @@ TEST(Submit, DelCurrentDeletesTheCurrentROI)
     AddEdgeROIs(doc, 3);
     doc.SetCurrentROI(7); // the last
     EXPECT_TRUE(doc.SubmitDelCurrent());
-    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
+    EXPECT_EQ(ROIRects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
     EXPECT_EQ(History(doc).back(), "Delete ROI");
 }
 
@@ -124,7 +124,7 @@ TEST(Submit, RecalculateAllMeasuresAgainWithTheSettingsInForce)
     const ScopedValue<int> level(CImageDocument::m_level, 65);
     Flatten(doc, EdgeROI(1)); // ROI 1 no longer measures
     doc.SubmitRecalculateAll();
-    EXPECT_EQ(Rects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(2)}));
+    EXPECT_EQ(ROIRects(doc.GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(2)}));
     for (const ROIData& roi : doc.GetROIArray())
         EXPECT_EQ(roi.m_mtf_level, 65);
     EXPECT_EQ(History(doc).back(), "Recalculate all the regions");

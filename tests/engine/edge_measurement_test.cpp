@@ -2,6 +2,7 @@
 #include "engine/dft_tables.h"
 #include "engine/edge_global_data.h"
 #include "engine/luminance.h"
+#include "support/curve_compare.h"
 #include "support/measure_roi.h"
 #include "support/mtf_model.h"
 
@@ -32,20 +33,6 @@ std::unique_ptr<EdgeGlobalData> Geometry(const Measurement& m, const RGBImage& i
     return std::unique_ptr<EdgeGlobalData>(CreateEdgeGlobalData(image.width, image.height, tl, br, m.EdgeStart,
                                                                 m.EdgeEnd, m.Angle, m.Cut, m.SD, m.Overexposed,
                                                                 m.Underexposed, m.Orientation));
-}
-
-void ExpectSameCurves(const CChromaticData& a, const CChromaticData& b, const char* what)
-{
-    ASSERT_EQ(a.m_count, b.m_count) << what;
-    for (unsigned i = 0; i < a.m_count; ++i)
-    {
-        ASSERT_EQ(a.m_esf[i].r, b.m_esf[i].r) << what << " bin " << i;
-        ASSERT_EQ(a.m_lsf[i].g, b.m_lsf[i].g) << what << " bin " << i;
-        ASSERT_EQ(a.m_mtf[i].b, b.m_mtf[i].b) << what << " bin " << i;
-        ASSERT_EQ(a.m_mtf[i].r, b.m_mtf[i].r) << what << " bin " << i;
-    }
-    EXPECT_EQ(a.m_mtf_peak_y, b.m_mtf_peak_y) << what;
-    EXPECT_EQ(a.m_ca_area, b.m_ca_area) << what;
 }
 
 TEST_F(EdgeMeasurement, FindsTheDrawnEdge)
@@ -105,7 +92,10 @@ TEST_F(EdgeMeasurement, AllFourOrientationsGiveTheSameFigures)
         ASSERT_NE(m.curves, nullptr) << turns;
         // Clockwise turns bring the light half to the bottom (1), left (2) and top (3).
         EXPECT_EQ(m.Orientation, turns);
-        ExpectSameCurves(*reference.curves, *m.curves, "turned");
+        {
+            SCOPED_TRACE("turned");
+            testsupport::ExpectSameCurves(*reference.curves, *m.curves);
+        }
         EXPECT_EQ(m.Angle, reference.Angle);
         EXPECT_EQ(m.SD, reference.SD);
         EXPECT_EQ(m.Cut, reference.Cut);
@@ -368,7 +358,10 @@ TEST_F(EdgeMeasurement, ConcurrentMeasurementsMatchSequentialOnes)
     for (int t = 0; t < kThreads; ++t)
     {
         ASSERT_NE(parallel[t].curves, nullptr);
-        ExpectSameCurves(*sequential[t].curves, *parallel[t].curves, "thread");
+        {
+            SCOPED_TRACE("thread");
+            testsupport::ExpectSameCurves(*sequential[t].curves, *parallel[t].curves);
+        }
         EXPECT_EQ(parallel[t].Noise.m_noise.g, sequential[t].Noise.m_noise.g);
     }
     EXPECT_EQ(g_dft_size.load(), 400);

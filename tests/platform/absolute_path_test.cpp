@@ -13,25 +13,11 @@
 namespace
 {
 
-// Runs the test from another folder and goes back afterwards.
-class InFolder
-{
-public:
-    explicit InFolder(const std::string& folder) : m_previous(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(folder);
-    }
-    ~InFolder() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
-};
-
 TEST(AbsolutePath, ARelativePathIsTakenFromTheCurrentFolder)
 {
     testsupport::ScratchFolder scratch;
     const std::string folder = std::filesystem::canonical(scratch.Path("")).string();
-    const InFolder here(folder);
+    const testsupport::CurrentFolder here(folder);
     const struct
     {
         const char* given;

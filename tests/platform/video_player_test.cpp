@@ -158,8 +158,7 @@ TEST_F(VideoPlayerTest, OpensFileNamesThatLookLikeAddresses)
 {
     // Relative names whose first colon would otherwise pick a protocol ("http", "subfile").
     const std::filesystem::path clip = Path(kKeyEvery5Avi);
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(clip.parent_path());
+    const testsupport::CurrentFolder here(clip.parent_path().string());
     for (const char* name : {"http:clip.avi", "subfile:clip.avi", "take 2: clip.avi"})
     {
         SCOPED_TRACE(name);
@@ -168,7 +167,6 @@ TEST_F(VideoPlayerTest, OpensFileNamesThatLookLikeAddresses)
         EXPECT_EQ(player.Open(name), 0);
         EXPECT_EQ(ClipFrameIndex(player.GetCurrentImage()), 0);
     }
-    std::filesystem::current_path(before);
 }
 
 TEST_F(VideoPlayerTest, FilesWithoutAPlayableVideoDoNotOpen)

@@ -20,6 +20,17 @@ std::string MakeTemporaryFolder(const std::string& prefix)
     return name.data();
 }
 
+CurrentFolder::CurrentFolder(const std::string& folder) : m_previous(std::filesystem::current_path().string())
+{
+    std::filesystem::current_path(folder);
+}
+
+CurrentFolder::~CurrentFolder()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(m_previous, ignored);
+}
+
 ScratchFolder::ScratchFolder() : m_path(MakeTemporaryFolder("veltrane"))
 {
 }

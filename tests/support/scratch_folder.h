@@ -22,6 +22,19 @@ private:
     std::string m_path;
 };
 
+// The current folder is `folder` while the object lives; then the one before it again.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const std::string& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::string m_previous;
+};
+
 // Makes a fresh folder under the system's temporary folder, named from the prefix; its path.
 std::string MakeTemporaryFolder(const std::string& prefix);
 

@@ -107,9 +107,7 @@ bool CImageDocManager::OpenWorkspace(const wxString& path, OpenKind kind)
 bool CImageDocManager::CopyROIs(const CImageDocument& source, CImageDocument& target, int first_step,
                                 CProgressDialogScope& progress)
 {
-    std::vector<wxRect> rects;
-    for (const ROIData& roi : source.GetROIArray())
-        rects.push_back(roi.m_rect);
+    const std::vector<wxRect> rects = ROIRects(source.GetROIArray());
     // Measured together first; then added one by one, each its own step, in one batch.
     const std::vector<std::optional<ROIData>> records = target.MeasureROIs(rects);
     CROIBatch batch(target);

@@ -1,44 +1,8 @@
 #include "app/files/image_doc_manager.h"
 
 #include "app/files/old_workspace_file.h"
+#include "app/files/pending_rois.h"
 #include "document/image_document.h"
-
-#include <utility>
-#include <vector>
-
-namespace
-{
-
-// The ROIs of the records read so far, by image in the order the images came. When the
-// reading ends, also by a failure (what was read before it stays), each image's are measured
-// together and added in one batch.
-class PendingROIs
-{
-public:
-    PendingROIs() = default;
-    PendingROIs(const PendingROIs&) = delete;
-    PendingROIs& operator=(const PendingROIs&) = delete;
-    ~PendingROIs()
-    {
-        for (const auto& [document, rects] : m_images)
-            document->TrySubmitAddAll(rects);
-    }
-
-    void Add(CImageDocument& document, const wxRect& rect)
-    {
-        auto image = m_images.begin();
-        while (image != m_images.end() && image->first != &document)
-            ++image;
-        if (image == m_images.end())
-            image = m_images.insert(image, {&document, {}});
-        image->second.push_back(rect);
-    }
-
-private:
-    std::vector<std::pair<CImageDocument*, std::vector<wxRect>>> m_images;
-};
-
-} // namespace
 
 int CImageDocManager::LoadOldWorkspace(const wxString& path)
 {

@@ -1,10 +1,9 @@
 #include "app/files/image_doc_manager.h"
 
+#include "app/files/pending_rois.h"
 #include "document/document_host.h"
 #include "document/image_document.h"
 #include "tinyxml/ticpp.h"
-
-#include <vector>
 
 namespace
 {
@@ -22,25 +21,16 @@ int CountElements(const ticpp::Node& parent, const std::string& value)
 // rectangles before it are added.
 void AddROIs(ticpp::Element& image, CImageDocument& document)
 {
-    std::vector<wxRect> rects;
-    try
+    PendingROIs rois;
+    for (ticpp::ElementIterator roi(image, "roi"); roi != ticpp::ElementIterator(); ++roi)
     {
-        for (ticpp::ElementIterator roi(image, "roi"); roi != ticpp::ElementIterator(); ++roi)
-        {
-            wxRect rect;
-            roi->GetAttributeOrDefault("l", &rect.x, 0);
-            roi->GetAttributeOrDefault("t", &rect.y, 0);
-            roi->GetAttributeOrDefault("w", &rect.width, 0);
-            roi->GetAttributeOrDefault("h", &rect.height, 0);
-            rects.push_back(rect);
-        }
+        wxRect rect;
+        roi->GetAttributeOrDefault("l", &rect.x, 0);
+        roi->GetAttributeOrDefault("t", &rect.y, 0);
+        roi->GetAttributeOrDefault("w", &rect.width, 0);
+        roi->GetAttributeOrDefault("h", &rect.height, 0);
+        rois.Add(document, rect);
     }
-    catch (const ticpp::Exception&)
-    {
-        document.TrySubmitAddAll(rects);
-        throw;
-    }
-    document.TrySubmitAddAll(rects);
 }
 
 } // namespace

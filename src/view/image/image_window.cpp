@@ -243,11 +243,8 @@ void CImageWindow::OnLeftUp(wxMouseEvent& event)
     const CImageDocument* doc = Document();
     if (!doc || g_cursor_mode == kCursorVideoPosition)
         return;
-    std::vector<wxRect> rois;
-    for (const ROIData& roi : doc->GetROIArray())
-        rois.push_back(roi.m_rect);
     const bool adding = event.ShiftDown() || event.ControlDown();
-    const LeftUpAction action = DecideLeftUp(g_cursor_mode, m_selection, adding, rois);
+    const LeftUpAction action = DecideLeftUp(g_cursor_mode, m_selection, adding, ROIRects(doc->GetROIArray()));
     if (action.kind == LeftUpAction::AddROI || action.kind == LeftUpAction::ReplaceROIs)
         SubmitSelection(action.kind == LeftUpAction::AddROI);
     else

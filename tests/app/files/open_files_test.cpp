@@ -76,14 +76,6 @@ std::optional<testsupport::SquareSide> SideUnder(const testsupport::TiltedSquare
     return std::nullopt;
 }
 
-wxArrayString Paths(std::initializer_list<wxString> paths)
-{
-    wxArrayString array;
-    for (const wxString& path : paths)
-        array.Add(path);
-    return array;
-}
-
 } // namespace
 
 TEST_F(OpenFiles, TheDialogStepAsksForSeveralFilesAndOpensThemInItsOrder)

@@ -19,25 +19,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-wxArrayString Paths(std::initializer_list<wxString> paths)
-{
-    wxArrayString array;
-    for (const wxString& path : paths)
-        array.Add(path);
-    return array;
-}
-
-// Runs the test from another folder and goes back afterwards.
-class InFolder
-{
-public:
-    explicit InFolder(const wxString& folder) : m_previous(fs::current_path()) { fs::current_path(Utf8(folder)); }
-    ~InFolder() { fs::current_path(m_previous); }
-
-private:
-    fs::path m_previous;
-};
-
 class OpeningPaths : public WorkspaceTest
 {
 protected:
@@ -108,7 +89,7 @@ TEST_F(OpeningPaths, RelativePathsAreKeptInFullInTheWorkspaceAndTheRecentFiles)
     EdgeImage("dropped.png");
     EdgeImage("chosen.png");
     const wxString folder = wxString::FromUTF8(fs::canonical(Utf8(Path(""))).string());
-    const InFolder here(folder);
+    const testsupport::CurrentFolder here(Utf8(folder));
     // Named on the command line or dropped, and chosen in a dialog.
     OpenFilesSilently(m_manager, Paths({"edge.png", "./dropped.png"}));
     CFileDialogReplacement dialog([](const FileDialogRequest& request) {

@@ -33,10 +33,8 @@ protected:
         {
             std::string rois;
             for (const wxRect& r : rects)
-                rois += "<roi l=\"" + std::to_string(r.x) + "\" t=\"" + std::to_string(r.y) + "\" w=\"" +
-                        std::to_string(r.width) + "\" h=\"" + std::to_string(r.height) + "\" />";
-            const wxString path =
-                WriteWorkspace("group.vltx", "<images><image path=\"" + Utf8(image) + "\">" + rois + "</image></images>");
+                rois += Roi(r);
+            const wxString path = WriteWorkspace("group.vltx", "<images>" + Image(image, rois) + "</images>");
             EXPECT_EQ(m_manager.LoadWorkspace(path), 1);
             break;
         }
@@ -91,7 +89,7 @@ TEST_P(ROIGroups, MeasureTogetherRebuildTheSummaryOnceAndUndoOneByOne)
     CImageDocument* document = AddGroup(image);
     ASSERT_TRUE(document);
     ASSERT_EQ(Utf8(document->GetFilename()), Utf8(image));
-    EXPECT_EQ(Rects(document->GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1), EdgeROI(2), EdgeROI(3)}));
+    EXPECT_EQ(ROIRects(document->GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1), EdgeROI(2), EdgeROI(3)}));
     EXPECT_EQ(document->GetSummaryRevision(), 1u);
     EXPECT_EQ(document->GetMeanROI().mp_chromatic->m_count, EdgeRecords()[0].mp_chromatic->m_count);
     EXPECT_EQ(document->GetFieldCurve10().m_points.size(), 4u);
@@ -104,6 +102,6 @@ TEST_P(ROIGroups, MeasureTogetherRebuildTheSummaryOnceAndUndoOneByOne)
     wxCommandProcessor& processor = *document->GetCommandProcessor();
     EXPECT_EQ(processor.GetCommands().GetCount(), 4u);
     ASSERT_TRUE(processor.Undo());
-    EXPECT_EQ(Rects(document->GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1), EdgeROI(2)}));
+    EXPECT_EQ(ROIRects(document->GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1), EdgeROI(2)}));
     EXPECT_EQ(document->GetFieldCurve10().m_points.size(), 3u);
 }

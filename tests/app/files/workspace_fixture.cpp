@@ -63,7 +63,26 @@ std::vector<OpenImage> WorkspaceTest::OpenImages()
         const auto* image = wxDynamicCast(document, CImageDocument);
         EXPECT_TRUE(image);
         if (image)
-            images.push_back({Utf8(image->GetFilename()), Rects(image->GetROIArray())});
+            images.push_back({Utf8(image->GetFilename()), ROIRects(image->GetROIArray())});
     }
     return images;
+}
+
+std::string Roi(const wxRect& r)
+{
+    return "<roi l=\"" + std::to_string(r.x) + "\" t=\"" + std::to_string(r.y) + "\" w=\"" + std::to_string(r.width) +
+           "\" h=\"" + std::to_string(r.height) + "\" />";
+}
+
+std::string Image(const wxString& path, const std::string& rois)
+{
+    return "<image path=\"" + Utf8(path) + "\">" + rois + "</image>";
+}
+
+wxArrayString Paths(std::initializer_list<wxString> paths)
+{
+    wxArrayString array;
+    for (const wxString& path : paths)
+        array.Add(path);
+    return array;
 }

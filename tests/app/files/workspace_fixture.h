@@ -49,3 +49,10 @@ protected:
 
 // The path as the workspace writes it (UTF-8).
 std::string Utf8(const wxString& path);
+
+// A workspace's element of one ROI, and of one image with the ROI elements given.
+std::string Roi(const wxRect& r);
+std::string Image(const wxString& path, const std::string& rois);
+
+// The paths as the document manager takes them.
+wxArrayString Paths(std::initializer_list<wxString> paths);

@@ -10,17 +10,6 @@ namespace
 
 using WorkspaceLoad = WorkspaceTest;
 
-std::string Roi(const wxRect& r)
-{
-    return "<roi l=\"" + std::to_string(r.x) + "\" t=\"" + std::to_string(r.y) + "\" w=\"" + std::to_string(r.width) +
-           "\" h=\"" + std::to_string(r.height) + "\" />";
-}
-
-std::string Image(const wxString& path, const std::string& rois)
-{
-    return "<image path=\"" + Utf8(path) + "\">" + rois + "</image>";
-}
-
 std::string MissingMessage(const wxString& path)
 {
     return "File " + Utf8(path) + " is not found or format is unknown. Continue?";

@@ -5,6 +5,7 @@
 #include "document/curve_text_files.h"
 #include "document/image_document.h"
 #include "document/results_row.h"
+#include "file_dialog_answers.h"
 #include "main_frame_fixture.h"
 #include "resources/command_ids.h"
 #include "support/gui/dialog_answers.h"
@@ -23,27 +24,6 @@ namespace
 using testsupport::ExpectMessageBox;
 using testsupport::ReadBytes;
 using testsupport::ShownMessage;
-
-// Answers every file dialog with one path and filter, and keeps what each one was asked.
-class FileDialogAnswers
-{
-public:
-    FileDialogAnswers(const std::string& path, int filter_index = 0)
-        : m_replacement([this, path, filter_index](const FileDialogRequest& request) {
-              requests.push_back(request);
-              FileDialogAnswer answer;
-              answer.paths.Add(wxString::FromUTF8(path));
-              answer.filter_index = filter_index;
-              return answer;
-          })
-    {
-    }
-
-    std::vector<FileDialogRequest> requests;
-
-private:
-    CFileDialogReplacement m_replacement;
-};
 
 class ExportCommandsTest : public MainFrameTest
 {

@@ -79,17 +79,17 @@ TEST_F(ImageViewTest, ROIsAddedInOneGoArePaintedAndTitledOnceTheEventLoopRuns)
 TEST_F(ImageViewTest, ADragMeasuresARectangleThatReplacesTheROIsOrWithShiftJoinsThem)
 {
     Drag(EdgeROI(1).GetTopLeft(), DragEnd(EdgeROI(1)));
-    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
     EXPECT_EQ(ImageView().mp_frame->GetTitle(), "edge.png [1 ROI] (200x240) : 100%");
 
     Drag(EdgeROI(2).GetTopLeft(), DragEnd(EdgeROI(2)), wxMOD_SHIFT);
     Drag(EdgeROI(3).GetTopLeft(), DragEnd(EdgeROI(3)), wxMOD_CONTROL);
-    EXPECT_EQ(Rects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2), EdgeROI(3)}));
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2), EdgeROI(3)}));
     EXPECT_EQ(Document().GetCurrentROIIndex(), 2);
 
     // Dragged from the bottom-right corner up to the top-left one: the same rectangle.
     Drag(DragEnd(EdgeROI(0)), EdgeROI(0).GetTopLeft());
-    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(0)});
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(0)});
     EXPECT_TRUE(Window().m_selection.IsEmpty());
     EXPECT_FALSE(g_selecting);
     EXPECT_FALSE(Window().HasCapture());
@@ -117,7 +117,7 @@ TEST_F(ImageViewTest, ARectangleWithoutAnEdgeShowsTheErrorAndChangesNothing)
     const size_t commands = Document().GetCommandProcessor()->GetCommands().size();
     wxTEST_DIALOG(Drag(FlatROI().GetTopLeft(), DragEnd(FlatROI())),
                   ExpectMessage("Sorry, edge not found. Please select another ROI.", "Error", mp_frame, wxID_OK));
-    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
     EXPECT_EQ(Document().GetCommandProcessor()->GetCommands().size(), commands);
     EXPECT_FALSE(g_selecting);
 }
@@ -161,7 +161,7 @@ TEST_F(ImageViewTest, AClickBesideTheROIsDeletesThemAllAndUndoBringsThemBackExac
     EXPECT_EQ(commands.GetCurrentCommand()->GetName(), "Delete all");
 
     ASSERT_TRUE(commands.Undo());
-    EXPECT_EQ(Rects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2)}));
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2)}));
     EXPECT_EQ(Curves(Document().GetROIArray()), curves);
     ASSERT_TRUE(commands.Redo());
     EXPECT_EQ(Document().GetROINumber(), 0);
@@ -182,13 +182,13 @@ TEST_F(ImageViewTest, UndoAndRedoOfADragBringTheSameROIsBack)
     wxCommandProcessor& commands = *Document().GetCommandProcessor();
 
     ASSERT_TRUE(commands.Undo());
-    EXPECT_EQ(Rects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2)}));
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2)}));
     EXPECT_EQ(Curves(Document().GetROIArray()), both);
     ASSERT_TRUE(commands.Undo());
-    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
     ASSERT_TRUE(commands.Redo());
     ASSERT_TRUE(commands.Redo());
-    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(3)});
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(3)});
     EXPECT_EQ(Curves(Document().GetROIArray()), third);
 }
 
@@ -201,9 +201,9 @@ TEST_F(ImageViewTest, TabMakesTheNextROICurrentAndBackspaceDeletesItUndoably)
     Key(WXK_TAB);
     EXPECT_EQ(Document().GetCurrentROIIndex(), 1);
     Key(WXK_BACK);
-    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
     ASSERT_TRUE(Document().GetCommandProcessor()->Undo());
-    EXPECT_EQ(Rects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2)}));
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), (std::vector<wxRect>{EdgeROI(1), EdgeROI(2)}));
     // The arrows step through the frames of a video, and only in video-position mode.
     Key(WXK_RIGHT);
     EXPECT_EQ(Document().GetROINumber(), 2);
@@ -246,7 +246,7 @@ TEST_F(ImageViewTest, TheStatusLineShowsThePixelUnderThePointerAndTheSizeOfTheDr
     EXPECT_EQ(field(1), "128, 118");
     pointer.MouseUp();
     EXPECT_TRUE(testsupport::WaitUntil([this] { return Document().GetROINumber() == 1; }));
-    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
 }
 
 // Real key presses. Navigating to another ROI, either way, is no new image: the zoom stays,

@@ -250,7 +250,7 @@ TEST_F(ImageWindowDrawing, TheSelectionIsOutlinedWhileItIsDragged)
     EXPECT_TRUE(PixelIs(shot, l_t.x, l_t.y + 1, *wxWHITE)); // the solid outline, before the dashes
     Mouse(wxEVT_LEFT_UP, ClientPoint(wxPoint(128, 118)));
     testsupport::PumpEvents();
-    EXPECT_EQ(Rects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
+    EXPECT_EQ(ROIRects(Document().GetROIArray()), std::vector<wxRect>{EdgeROI(1)});
 }
 
 // At phase 0 the top side's dashes start at the corner: (71, 60) is the second pixel of the

@@ -53,18 +53,6 @@ std::string StoredLayout()
     return layout.utf8_string();
 }
 
-// The layout with one field of one pane's part set to value.
-std::string WithPaneField(std::string layout, const std::string& pane, const std::string& field,
-                          const std::string& value)
-{
-    const size_t part = layout.find("|name=" + pane + ";");
-    const size_t start = layout.find(";" + field + "=", part) + field.size() + 2;
-    const size_t end = layout.find_first_of(";|", start);
-    EXPECT_NE(part, std::string::npos);
-    EXPECT_LT(end, layout.find('|', part + 1) + 1) << field << " is no field of " << pane;
-    return layout.replace(start, end - start, value);
-}
-
 void StoreLayout(const std::string& layout, int build)
 {
     SettingsFile file;

@@ -5,6 +5,7 @@
 #include "support/gui/gui_events.h"
 #include "support/gui/real_input.h"
 
+#include <gtest/gtest.h>
 #include <wx/aui/dockart.h>
 
 wxAuiPaneInfo& Pane(CMainFrame& frame, const char* name)
@@ -77,4 +78,15 @@ std::map<std::string, PanePlace> Places(CMainFrame& frame)
                                            pane.dock_pos,       pane.IsShown(),  pane.IsFloating()};
     }
     return places;
+}
+
+std::string WithPaneField(std::string layout, const std::string& pane, const std::string& field,
+                          const std::string& value)
+{
+    const size_t part = layout.find("|name=" + pane + ";");
+    const size_t start = layout.find(";" + field + "=", part) + field.size() + 2;
+    const size_t end = layout.find_first_of(";|", start);
+    EXPECT_NE(part, std::string::npos);
+    EXPECT_LT(end, layout.find('|', part + 1) + 1) << field << " is no field of " << pane;
+    return layout.replace(start, end - start, value);
 }

@@ -39,6 +39,10 @@ struct PanePlace
 
 std::ostream& operator<<(std::ostream& out, const PanePlace& place);
 
+// The layout (or a settings text holding it) with one field of one pane's part set to value.
+std::string WithPaneField(std::string layout, const std::string& pane, const std::string& field,
+                          const std::string& value);
+
 // The place of every pane of the frame, by name.
 std::map<std::string, PanePlace> Places(CMainFrame& frame);
 

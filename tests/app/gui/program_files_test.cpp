@@ -1,6 +1,7 @@
 // The program itself with hostile files and stored state: named pipes and folders on its
 // command line, a relative path, and settings with a layout or a window size that no run
 // stores. Its window must come within seconds, and closing it must end it cleanly.
+#include "pane_test_helpers.h"
 #include "support/document/edge_document.h"
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
@@ -66,15 +67,6 @@ std::string ValueLine(const std::string& settings, const std::string& name)
     if (start == std::string::npos)
         return "";
     return text.substr(start + 1, text.find('\n', start + 1) - start - 1);
-}
-
-// The text with the value of `field` in the pane part of `pane` replaced.
-std::string WithPaneField(std::string text, const std::string& pane, const std::string& field,
-                          const std::string& value)
-{
-    const size_t part = text.find("|name=" + pane + ";");
-    const size_t start = text.find(";" + field + "=", part) + field.size() + 2;
-    return text.replace(start, text.find_first_of(";|", start) - start, value);
 }
 
 // The text with the size of the dock `dock` ("dock_size(3,10,0)") replaced.

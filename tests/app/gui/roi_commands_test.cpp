@@ -91,7 +91,7 @@ TEST_F(ROICommandsTest, TheArrowsAndBackspaceActOnTheImageWindowsROIs)
     // One key, one ROI deleted.
     PressKey(WXK_BACK);
     ASSERT_EQ(doc->GetROINumber(), 2);
-    EXPECT_EQ(Rects(doc->GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
+    EXPECT_EQ(ROIRects(doc->GetROIArray()), (std::vector<wxRect>{EdgeROI(0), EdgeROI(1)}));
     PressKey('Z', wxMOD_CONTROL);
     EXPECT_EQ(doc->GetROINumber(), 3);
     for (int key : {int(WXK_LEFT), int(WXK_RIGHT), int(WXK_BACK), int('Z')})

@@ -4,9 +4,9 @@
 #include "app/files/image_doc_manager.h"
 #include "app/frame/main_frame.h"
 #include "dialogs/chess_board_settings.h"
-#include "dialogs/file_dialog.h"
 #include "document/image_document.h"
 #include "document/results_row.h"
+#include "file_dialog_answers.h"
 #include "main_frame_fixture.h"
 #include "resources/command_ids.h"
 #include "support/gui/dialog_answers.h"
@@ -86,11 +86,7 @@ class SaveTargetsTest : public MainFrameTest
 {
 public:
     // The saves, each as the user starts it.
-    void SaveWorkspace()
-    {
-        wxCommandEvent save_as(wxEVT_MENU, wxID_SAVEAS);
-        mp_manager->ProcessEvent(save_as);
-    }
+    void SaveWorkspace() { RunCommand(wxID_SAVEAS); }
     void ExportHtml() { RunCommand(ID_EXPORT_HTML); }
     void ExportExcelXml() { RunCommand(ID_EXPORT_EXCEL_XML); }
     void SaveCurveText() { RunCommand(ID_SAVE_MTF_TEXT); }
@@ -127,11 +123,7 @@ protected:
     // Runs the save with its file dialog answered by the path; the message boxes it showed.
     std::vector<MessageBoxes::Shown> Run(const Save& save, const std::string& path)
     {
-        CFileDialogReplacement answer([path](const FileDialogRequest&) {
-            FileDialogAnswer chosen;
-            chosen.paths.Add(wxString::FromUTF8(path));
-            return chosen;
-        });
+        const FileDialogAnswers answer(path);
         MessageBoxes boxes;
         (this->*save.run)();
         return boxes.shown;

@@ -4,14 +4,6 @@
 
 #include <gtest/gtest.h>
 
-std::vector<wxRect> Rects(const std::vector<ROIData>& list)
-{
-    std::vector<wxRect> rects;
-    for (const ROIData& roi : list)
-        rects.push_back(roi.m_rect);
-    return rects;
-}
-
 std::unique_ptr<CImageDocument> OpenTestDocument(const wxString& path)
 {
     auto doc = std::make_unique<CImageDocument>();

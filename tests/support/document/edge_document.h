@@ -14,9 +14,6 @@
 using testsupport::SaveTestImage;
 using testsupport::ToWxImage;
 
-// The rectangles of a ROI list, in order.
-std::vector<wxRect> Rects(const std::vector<ROIData>& list);
-
 // A document opened on the file; null when it does not open.
 std::unique_ptr<CImageDocument> OpenTestDocument(const wxString& path);
 
