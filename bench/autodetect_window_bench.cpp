@@ -58,7 +58,8 @@ public:
             event.Skip();
             m_steps.push_back(Clock::now());
         });
-        SettleEvents();
+        // What opening the chart left to draw is no part of the first detection.
+        SettleToIdle(m_window.Frame());
     }
 
     // The command's time; longest_gap gets the longest time without a progress step.
@@ -104,9 +105,7 @@ private:
     void RunCommand()
     {
         m_steps.clear();
-        wxCommandEvent command(wxEVT_MENU, ID_AUTO_DETECT_ROI);
-        command.SetEventObject(&m_window.Frame());
-        m_window.Frame().ProcessWindowEvent(command);
+        m_window.RunCommand(ID_AUTO_DETECT_ROI);
     }
 
     MainWindowScene m_window;

@@ -5,18 +5,17 @@
 #include "app/frame/main_frame.h"
 #include "app/frame/main_window.h"
 #include "resources/embedded_resources.h"
+#include "support/scoped_config_home.h"
 #include "support/scratch_folder.h"
 #include "view/image/image_view.h"
 
 #include <wx/app.h>
 #include <wx/xrc/xmlres.h>
 
-#include <cstdlib>
-
-MainWindowScene::MainWindowScene() : m_folder(std::make_unique<testsupport::ScratchFolder>())
+MainWindowScene::MainWindowScene()
+    : m_folder(std::make_unique<testsupport::ScratchFolder>()),
+      m_config_home(std::make_unique<testsupport::ScopedConfigHome>())
 {
-    // The settings of this run stay in the scratch folder.
-    setenv("XDG_CONFIG_HOME", m_folder->Path("config").c_str(), 1);
     // The panels' layouts and the menus' and toolbars' pictures, as start-up registers them.
     wxXmlResource::Get()->InitAllHandlers();
     RegisterEmbeddedResources();
@@ -46,4 +45,11 @@ CImageDocManager& MainWindowScene::Manager() const
 CMainFrame& MainWindowScene::Frame() const
 {
     return *mp_frame;
+}
+
+void MainWindowScene::RunCommand(int id) const
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(mp_frame);
+    mp_frame->ProcessWindowEvent(command);
 }

@@ -90,9 +90,7 @@ public:
             answer.paths.Add(path);
             return answer;
         });
-        wxCommandEvent command(wxEVT_MENU, wxID_OPEN);
-        command.SetEventObject(&m_window.Frame());
-        m_window.Frame().ProcessWindowEvent(command);
+        m_window.RunCommand(wxID_OPEN);
         SettleToIdle(m_window.Frame());
     }
     void CloseAll()
