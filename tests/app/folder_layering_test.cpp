@@ -85,29 +85,44 @@ std::string IncludedPath(const std::string& line)
     return path.substr(1, path.find('"', 1) - 1);
 }
 
-// The folder of a line #include "folder/...", or nothing.
-std::string IncludedFolder(const std::string& line)
+// One include of a project header, #include "folder/...".
+struct ProjectInclude
 {
-    const std::string path = IncludedPath(line);
-    return path.substr(0, path.find('/'));
-}
+    std::string from;     // the including file's folder below src/, e.g. "view/plots"
+    std::string included; // the included path, e.g. "view/image/cursor.h"
+    std::string where;    // the file and the line
+};
 
 // Every #include "folder/..." of every file under src/.
-std::vector<Edge> IncludeEdges()
+std::vector<ProjectInclude> ProjectIncludes()
 {
-    std::vector<Edge> edges;
+    std::vector<ProjectInclude> includes;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSourceDir))
     {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
             continue;
         const fs::path relative = fs::relative(entry.path(), kSourceDir);
-        const std::string from = relative.begin()->string();
         std::istringstream lines(ReadFile(entry.path()));
         for (std::string line; std::getline(lines, line);)
-            if (const std::string to = IncludedFolder(line); !to.empty())
-                edges.push_back({from, to, relative.string() + ": " + line});
+            if (const std::string path = IncludedPath(line); !path.empty())
+                includes.push_back({relative.parent_path().string(), path, relative.string() + ": " + line});
     }
+    return includes;
+}
+
+// The first folder of a path below src/.
+std::string TopFolder(const std::string& path)
+{
+    return path.substr(0, path.find('/'));
+}
+
+// The folders that the includes go from and to.
+std::vector<Edge> IncludeEdges()
+{
+    std::vector<Edge> edges;
+    for (const ProjectInclude& include : ProjectIncludes())
+        edges.push_back({TopFolder(include.from), TopFolder(include.included), include.where});
     return edges;
 }
 
@@ -154,34 +169,6 @@ void ExpectOnlyDownward(const std::vector<Edge>& edges)
         if (!MayInclude(edge.from, edge.to))
             forbidden.push_back(edge.from + " -> " + edge.to + " (" + edge.where + ")");
     EXPECT_EQ(forbidden, std::vector<std::string>());
-}
-
-// One include of a project header by a file in a subfolder such as view/plots.
-struct SubfolderInclude
-{
-    std::string from;     // the including file's folder below src/, e.g. "view/plots"
-    std::string included; // the included path, e.g. "view/image/cursor.h"
-    std::string where;    // the file and the line
-};
-
-// Every #include "folder/..." of every file in a subfolder of src/view and src/app.
-std::vector<SubfolderInclude> SubfolderIncludes()
-{
-    std::vector<SubfolderInclude> includes;
-    for (const char* top : {"view", "app"})
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSourceDir / top))
-        {
-            const fs::path relative = fs::relative(entry.path(), kSourceDir);
-            const std::string extension = entry.path().extension().string();
-            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp") ||
-                relative.parent_path() == top)
-                continue;
-            std::istringstream lines(ReadFile(entry.path()));
-            for (std::string line; std::getline(lines, line);)
-                if (const std::string path = IncludedPath(line); !path.empty())
-                    includes.push_back({relative.parent_path().string(), path, relative.string() + ": " + line});
-        }
-    return includes;
 }
 
 // What the files of a subfolder never include: the folders and subfolders named.
@@ -241,16 +228,16 @@ TEST(FolderLayering, TheTableRefusesAnUpwardEdge)
 
 TEST(FolderLayering, SubfoldersKeepApartWhatMustStayApart)
 {
-    const std::vector<SubfolderInclude> includes = SubfolderIncludes();
+    const std::vector<ProjectInclude> includes = ProjectIncludes();
     // The scan must see the tree: the report is known to draw through the plots.
-    ASSERT_TRUE(std::any_of(includes.begin(), includes.end(), [](const SubfolderInclude& include) {
+    ASSERT_TRUE(std::any_of(includes.begin(), includes.end(), [](const ProjectInclude& include) {
         return include.from == "view/report" && IsUnder(include.included, "view/plots");
     })) << "the report includes nothing of the plots, or nothing was found under " << kSourceDir;
     std::vector<std::string> forbidden;
     for (const SubfolderRule& rule : kSubfolderRules)
     {
         EXPECT_TRUE(fs::is_directory(kSourceDir / rule.subfolder)) << rule.subfolder;
-        for (const SubfolderInclude& include : includes)
+        for (const ProjectInclude& include : includes)
             if (include.from == rule.subfolder || IsUnder(include.from, rule.subfolder))
                 for (const std::string& never : rule.never)
                     if (IsUnder(include.included, never))

@@ -152,12 +152,7 @@ TEST_F(PlotPane, AChangeAlreadyPaintedIsNotRenderedAgain)
     pane->Update();
     ASSERT_EQ(paints, 1);
     // Idle passes in which the pane would ask for a repaint of what it shows.
-    for (int pass = 0; pass < 5; ++pass)
-    {
-        PumpEvents();
-        wxMilliSleep(20);
-    }
-    PumpEvents();
+    EXPECT_FALSE(WaitUntil([&] { return paints > 1; }, 100));
     EXPECT_EQ(paints, 1);
     EXPECT_TRUE(Shows(*pane, PlotOf(second.get(), CPlotBar::kMTF)));
     pane->Unbind(wxEVT_PAINT, count);
