@@ -72,8 +72,7 @@ TEST(SaveImageFile, AFailedSaveKeepsTheOldFileWhole)
     // The user's own files: root may write a read-only one.
     const UnprivilegedUser nobody;
     WriteBytes(folder.Path("full.png"), "old");
-    WriteBytes(folder.Path("read-only.png"), "old");
-    chmod(folder.Path("read-only.png").c_str(), 0444);
+    testsupport::WriteFileWithMode(folder.Path("read-only.png"), "old", 0444);
     ASSERT_EQ(mkfifo(folder.Path("pipe.png").c_str(), 0666), 0);
     for (const char* name : {"full.png", "read-only.png", "pipe.png"})
     {

@@ -177,8 +177,7 @@ TEST_F(CurveTextFiles, AReplacedFileThatCannotBeWrittenKeepsTheOldOne)
     // The user's own files: root may write a read-only one.
     const UnprivilegedUser nobody;
     WriteBytes(folder.Path("full.txt"), "old");
-    WriteBytes(folder.Path("read-only.txt"), "old");
-    chmod(folder.Path("read-only.txt").c_str(), 0444);
+    testsupport::WriteFileWithMode(folder.Path("read-only.txt"), "old", 0444);
     ASSERT_EQ(mkfifo(folder.Path("pipe.txt").c_str(), 0666), 0);
     const struct
     {

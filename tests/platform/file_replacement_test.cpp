@@ -24,9 +24,11 @@ namespace
 {
 
 using testsupport::FileSizeLimit;
+using testsupport::NodeOf;
 using testsupport::ReadBytes;
 using testsupport::ScratchFolder;
 using testsupport::WriteBytes;
+using testsupport::WriteFileWithMode;
 
 namespace fs = std::filesystem;
 
@@ -39,13 +41,6 @@ bool Write(FileReplacement& file, const std::string& text)
 size_t EntryCount(const std::string& folder)
 {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
-
-mode_t ModeOf(const std::string& path)
-{
-    struct stat status;
-    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
 }
 
 TEST(FileReplacement, TargetChangesOnlyWhenCommitted)
@@ -93,11 +88,10 @@ TEST(FileReplacement, KeepsTheModeOfTheFileAndGivesANewFileTheUsualMode)
 {
     ScratchFolder folder;
     const std::string kept = folder.Path("kept.vltx");
-    WriteBytes(kept, "old");
-    chmod(kept.c_str(), 0640);
+    WriteFileWithMode(kept, "old", 0640);
     FileReplacement replacement(wxString::FromUTF8(kept));
     ASSERT_TRUE(replacement.Commit());
-    EXPECT_EQ(ModeOf(kept), 0640u);
+    EXPECT_EQ(NodeOf(kept).permissions, 0640u);
 
     // A new file gets what open() with 0666 and the process's umask gives.
     const mode_t previous = umask(022);
@@ -106,7 +100,7 @@ TEST(FileReplacement, KeepsTheModeOfTheFileAndGivesANewFileTheUsualMode)
     const bool committed = creation.Commit();
     umask(previous);
     ASSERT_TRUE(committed);
-    EXPECT_EQ(ModeOf(created), 0644u);
+    EXPECT_EQ(NodeOf(created).permissions, 0644u);
 }
 
 TEST(FileReplacement, LinkStaysAndTheFileItNamesIsReplaced)
@@ -159,7 +153,6 @@ TEST(FileReplacement, NonAsciiNameIsTheUtf8OneOnDisk)
     EXPECT_EQ(ReadBytes(path), "x");
 }
 
-using testsupport::NodeOf;
 using testsupport::OutcomeName;
 using Outcome = testsupport::SaveOutcome;
 
@@ -196,8 +189,7 @@ TEST(FileReplacement, EveryKindOfTargetIsReplacedWrittenInPlaceOrRefused)
     testsupport::OpenToEveryone(folder);
     const auto file = [&folder](const std::string& name, mode_t mode) {
         const std::string path = folder + "/" + name;
-        WriteBytes(path, "old");
-        chmod(path.c_str(), mode);
+        WriteFileWithMode(path, "old", mode);
         return path;
     };
     int reader = -1; // holds the second pipe open for reading, as a waiting reader would
@@ -214,8 +206,7 @@ TEST(FileReplacement, EveryKindOfTargetIsReplacedWrittenInPlaceOrRefused)
          [&] {
              fs::create_directory(folder + "/closed");
              const std::string path = folder + "/closed/plain.txt";
-             WriteBytes(path, "old");
-             chmod(path.c_str(), 0666);
+             WriteFileWithMode(path, "old", 0666);
              chmod((folder + "/closed").c_str(), 0555);
              return path;
          },
@@ -301,12 +292,10 @@ TEST(FileReplacement, AFileOfAnotherUserIsRefusedAndItsOwnerKeptWhereThatMayBe)
 
     // Root's file, which nobody may not write.
     const std::string roots = scratch.Path("roots.txt");
-    WriteBytes(roots, "old");
-    chmod(roots.c_str(), 0644);
+    WriteFileWithMode(roots, "old", 0644);
     // Root's file that everyone may write: nobody may not give a new file root as its owner.
     const std::string shared = scratch.Path("shared.txt");
-    WriteBytes(shared, "old");
-    chmod(shared.c_str(), 0666);
+    WriteFileWithMode(shared, "old", 0666);
     {
         const testsupport::UnprivilegedUser nobody;
         EXPECT_STREQ(OutcomeName(Save(roots)), OutcomeName(Outcome::Refused));
@@ -317,15 +306,14 @@ TEST(FileReplacement, AFileOfAnotherUserIsRefusedAndItsOwnerKeptWhereThatMayBe)
 
     // Root may give the new file nobody's owner, group and mode.
     const std::string nobodys = scratch.Path("nobodys.txt");
-    WriteBytes(nobodys, "old");
+    WriteFileWithMode(nobodys, "old", 0604);
     ASSERT_EQ(chown(nobodys.c_str(), kNobody, kNogroup), 0);
-    chmod(nobodys.c_str(), 0604);
     EXPECT_STREQ(OutcomeName(Save(nobodys)), OutcomeName(Outcome::Replaced));
-    struct stat status;
-    ASSERT_EQ(stat(nobodys.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, kNobody);
-    EXPECT_EQ(status.st_gid, kNogroup);
-    EXPECT_EQ(status.st_mode & 07777, 0604u);
+    const testsupport::FileNode replaced = NodeOf(nobodys);
+    ASSERT_NE(replaced.type, 0u);
+    EXPECT_EQ(replaced.owner, kNobody);
+    EXPECT_EQ(replaced.group, kNogroup);
+    EXPECT_EQ(replaced.permissions, 0604u);
     EXPECT_EQ(ReadBytes(nobodys), "new");
 }
 
@@ -370,7 +358,7 @@ TEST(FileReplacement, TheProcesssUmaskNeverChanges)
         const std::string path = folder.Path("new-" + std::to_string(i));
         FileReplacement file(wxString::FromUTF8(path));
         ASSERT_TRUE(file.Commit());
-        EXPECT_EQ(ModeOf(path), 0640u) << "0666 less the mask 027";
+        EXPECT_EQ(NodeOf(path).permissions, 0640u) << "0666 less the mask 027";
     }
     done = true;
     watcher.join();

@@ -19,13 +19,16 @@ enum class SaveOutcome
 // "replaced", "written in place", "refused": for comparisons that say what happened.
 const char* OutcomeName(SaveOutcome outcome);
 
-// The file a path names (through symbolic links): which one it is, and its kind (S_IFREG,
-// S_IFIFO, ...; 0 when there is none).
+// The file a path names (through symbolic links): which one it is, its kind (S_IFREG,
+// S_IFIFO, ...; 0 when there is none), its owner and group and its permission bits.
 struct FileNode
 {
     dev_t device = 0;
     ino_t inode = 0;
     mode_t type = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t permissions = 0;
 
     bool IsSameFile(const FileNode& other) const { return device == other.device && inode == other.inode; }
 };

@@ -55,4 +55,10 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void WriteFileWithMode(const std::string& path, const std::string& bytes, unsigned mode)
+{
+    WriteBytes(path, bytes);
+    std::filesystem::permissions(path, static_cast<std::filesystem::perms>(mode));
+}
+
 }  // namespace testsupport

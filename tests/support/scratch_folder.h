@@ -42,5 +42,7 @@ std::string MakeTemporaryFolder(const std::string& prefix);
 std::string ReadBytes(const std::string& path);
 // Replaces the file by exactly these bytes.
 void WriteBytes(const std::string& path, const std::string& bytes);
+// The same, then gives the file the mode (permission bits, such as 0444).
+void WriteFileWithMode(const std::string& path, const std::string& bytes, unsigned mode);
 
 }  // namespace testsupport

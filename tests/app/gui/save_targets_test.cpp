@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -82,6 +83,29 @@ using Outcome = testsupport::SaveOutcome;
 using testsupport::NodeOf;
 using testsupport::OutcomeName;
 
+// A folder for one case, made at once and removed with all it holds when the case ends; a
+// folder the case closed to writing is opened again first.
+class CaseFolder
+{
+public:
+    explicit CaseFolder(std::string path) : m_path(std::move(path)) { fs::create_directory(m_path); }
+    ~CaseFolder()
+    {
+        std::error_code ignored;
+        for (fs::recursive_directory_iterator entry(m_path, ignored), end; entry != end; entry.increment(ignored))
+            if (entry->is_directory(ignored))
+                fs::permissions(entry->path(), fs::perms::all, ignored);
+        fs::remove_all(m_path, ignored);
+    }
+    CaseFolder(const CaseFolder&) = delete;
+    CaseFolder& operator=(const CaseFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
 class SaveTargetsTest : public MainFrameTest
 {
 public:
@@ -129,16 +153,15 @@ protected:
         return boxes.shown;
     }
 
-    // Runs the save over the target made by `make` and checks how it ended; the user (and
-    // root, as "nobody") owns what `make` makes.
+    // Runs the save over the target made by `make` in a fresh folder and checks how it ended;
+    // the user (and root, as "nobody") owns what `make` makes.
     void Expect(const Save& save, const std::function<std::string(const std::string& folder)>& make,
                 Outcome expected)
     {
         SCOPED_TRACE(save.name);
         const UnprivilegedUser user;
-        const std::string folder = m_folder.Path(std::string("targets of ") + save.name);
-        fs::create_directory(folder);
-        const std::string path = make(folder);
+        const CaseFolder folder(m_folder.Path(std::string("targets of ") + save.name));
+        const std::string path = make(folder.Path());
         const testsupport::FileNode before = NodeOf(path);
         // Reading a pipe would wait for a writer.
         const bool file = fs::is_regular_file(path);
@@ -165,8 +188,7 @@ protected:
     static std::string OldFile(const std::string& folder, const std::string& name, mode_t mode)
     {
         const std::string path = folder + "/" + name;
-        WriteBytes(path, "old content");
-        chmod(path.c_str(), mode);
+        testsupport::WriteFileWithMode(path, "old content", mode);
         return path;
     }
 };
@@ -241,14 +263,7 @@ TEST_F(SaveTargetsTest, EveryTargetIsReplacedWrittenInPlaceOrRefusedAlikeByEvery
     {
         SCOPED_TRACE(c.name);
         for (const Save& save : kSaves)
-        {
             Expect(save, [&](const std::string& folder) { return c.make(folder, save.file); }, c.expected);
-            // The next case starts from a fresh folder.
-            const std::string folder = m_folder.Path(std::string("targets of ") + save.name);
-            std::error_code no_such_folder;
-            fs::permissions(folder + "/closed", fs::perms::all, no_such_folder);
-            fs::remove_all(folder);
-        }
     }
 }
 
@@ -299,12 +314,12 @@ TEST_F(SaveTargetsTest, AFileOfAnotherUserIsRefusedOrKeepsItsOwner)
         ASSERT_EQ(chown(users.c_str(), UnprivilegedUser::kUser, UnprivilegedUser::kGroup), 0);
         const testsupport::FileNode before = NodeOf(users);
         EXPECT_TRUE(Run(save, users).empty());
-        struct stat status;
-        ASSERT_EQ(stat(users.c_str(), &status), 0);
-        EXPECT_FALSE(NodeOf(users).IsSameFile(before)) << "replaced";
-        EXPECT_EQ(status.st_uid, UnprivilegedUser::kUser);
-        EXPECT_EQ(status.st_gid, UnprivilegedUser::kGroup);
-        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        const testsupport::FileNode after = NodeOf(users);
+        ASSERT_NE(after.type, 0u);
+        EXPECT_FALSE(after.IsSameFile(before)) << "replaced";
+        EXPECT_EQ(after.owner, UnprivilegedUser::kUser);
+        EXPECT_EQ(after.group, UnprivilegedUser::kGroup);
+        EXPECT_EQ(after.permissions, 0600u);
         EXPECT_EQ(ReadBytes(users).rfind(save.start, 0), 0u);
     }
 }
