@@ -37,7 +37,7 @@ struct ResultRecord
     double m_noise_hi = 0;      // highlight-side noise of m_channel
     double m_mtf50_lph = 0;
     double m_mtf50 = 0;
-    RGBTriple m_lsf_moment;     // LSF second moments (not exported)
+    RGBTriple m_lsf_moment;     // LSF variances, square pixels (not exported)
     RGBTriple m_mtf50_lph_rgb;
     RGBTriple m_mtf50_rgb;
     int32_t m_mtf_level = 0;    // user MTF level of the ROI, per cent

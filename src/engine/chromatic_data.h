@@ -66,6 +66,6 @@ public:
     int m_range_min;
     int m_range_max;
     double m_ca_area = 0.0;
-    RGBTriple m_lsf_moment;
+    RGBTriple m_lsf_moment; // per channel the LSF's variance about its centroid, square pixels
     double m_lsf_neg_area = 0.0;
 };

@@ -53,8 +53,9 @@ void NormaliseESF(CChromaticData& c)
     }
 }
 
-// The spread about the peak bin p and the negative area come from the LSF as the
-// difference left it; then the LSF is scaled to its luminance peak.
+// The LSF's variance about its centroid, in square pixels (d is measured from the peak bin p,
+// which the centroid's offset M1 / M0 cancels), and the negative area come from the LSF as
+// the difference left it; then the LSF is scaled to its luminance peak.
 void ScaleLSF(CChromaticData& c, unsigned p, double bpp)
 {
     const unsigned n = c.m_count;
@@ -73,8 +74,8 @@ void ScaleLSF(CChromaticData& c, unsigned p, double bpp)
         neg.b += l.b < 0.0 ? share.b : 0.0;
         c.m_lsf[i] = DivScalar(l, peak);
     }
-    const RGBTriple spread = MulScalar(m2 - m1 * m1, n);
-    c.m_lsf_moment = DivScalar(DivScalar(spread, n - 1.0), bpp) / m0;
+    const RGBTriple centroid = m1 / m0;
+    c.m_lsf_moment = MulScalar(m2 / m0 - centroid * centroid, n / (n - 1.0));
     c.m_lsf_neg_area = -(neg.r + neg.g + neg.b) / 3;
 }
 

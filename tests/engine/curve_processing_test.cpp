@@ -65,9 +65,9 @@ TEST_F(CurveProcessing, IdealStepWithThreePointDifferenceHasTwoWindowedBins)
         const double modulus = std::hypot(a + std::cos(theta), std::sin(theta)) / (a + 1.0);
         EXPECT_NEAR(c.m_mtf[k].g, modulus * g_dft_corr_central[k], 1e-12) << k;
     }
-    // Both bins are 1 before the window, so the first is the peak: M2 = 0.1^2, M1 = 0.1, M0 = 2.
-    // The moment is M2 - M1^2 (not centred by M0), times 400 / 399 / 10 / M0: exactly 0.
-    EXPECT_NEAR(c.m_lsf_moment.r, 0.0, 1e-15);
+    // Before the window both bins are 1, 0.1 pixel apart: their variance about the centroid
+    // halfway between them is 0.05^2, times 400 / 399 for the bin count.
+    EXPECT_NEAR(c.m_lsf_moment.r, 0.0025 * 400.0 / 399.0, 1e-15);
 }
 
 TEST_F(CurveProcessing, LuminanceMTFIsOneAtZeroFrequency)
@@ -118,11 +118,11 @@ TEST_F(CurveProcessing, MomentAndNegativeAreaComeFromTheUnscaledLSF)
     // ESF 0, then -0.1 at bin 199, 0.25 at 200, 1 from 201: two-point LSF -0.1, 0.35, 0.75
     // at bins 199..201, peak 201. With d = -0.2, -0.1, 0 pixels:
     // M2 = -0.1 * 0.04 + 0.35 * 0.01, M1 = -0.1 * -0.2 + 0.35 * -0.1, M0 = 1;
-    // moment = (M2 - M1^2) * 400 / 399 / 10 / M0; negative area = -(3 * -0.1 / 10) / 3.
+    // moment = (M2 / M0 - (M1 / M0)^2) * 400 / 399; negative area = -(3 * -0.1 / 10) / 3.
     CChromaticData c = Grey([](unsigned i) { return i < 199 ? 0.0 : i == 199 ? -0.1 : i == 200 ? 0.25 : 1.0; });
     ASSERT_TRUE(c.ComputeCurves(0, false, 40.0, false, 0.0));
     const double m2 = -0.1 * 0.04 + 0.35 * 0.01, m1 = -0.1 * -0.2 + 0.35 * -0.1;
-    EXPECT_NEAR(c.m_lsf_moment.g, (m2 - m1 * m1) * 400.0 / 399.0 / 10.0, 1e-15);
+    EXPECT_NEAR(c.m_lsf_moment.g, (m2 - m1 * m1) * 400.0 / 399.0, 1e-15);
     EXPECT_NEAR(c.m_lsf_neg_area, 0.01, 1e-15);
     EXPECT_NEAR(c.m_lsf[201].r, 0.75 / (0.75 * kGreyLuma), 1e-15);
     // Undershoot and overshoot over R, G, B and the luminance.

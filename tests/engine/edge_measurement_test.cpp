@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace testsupport;
 
@@ -175,6 +177,57 @@ TEST_F(EdgeMeasurement, MTF50OfACleanEdgeFollowsTheModel)
             EXPECT_NEAR(m.curves->GetMTFFrequency(0.5, &g_icolor_y), expected, 0.01 * expected)
                 << "sigma " << sigma << " bins " << c.bins << " interpolation " << c.interpolation << " difference "
                 << c.difference << " detection " << c.detection << " corrected " << c.corrected;
+        }
+    }
+}
+
+// Variance in square pixels of a clean edge's LSF as the measurement builds it: convolutions
+// add their variances, term by term as in the MTF model. The drawn Gaussian (sigma^2) and
+// the pixel aperture (1/12); linearly interpolated rows add a triangle cos a wide (cos^2 a / 6),
+// while binning stretches the blur by 1 / cos a and adds the edge's drift over a pixel's
+// height (tan^2 a / 12); the two-point difference adds a box one bin w wide (w^2 / 12), the
+// three-point one a box of two bins (w^2 / 3).
+double ModelLSFVariance(double sigma, double angle, int interpolation, int difference, unsigned bins)
+{
+    const double w = 40.0 / bins;
+    const double construction = interpolation == 0
+                                    ? sigma * sigma + std::pow(std::cos(angle), 2) / 6.0
+                                    : std::pow(sigma / std::cos(angle), 2) + std::pow(std::tan(angle), 2) / 12.0;
+    return construction + 1.0 / 12.0 + (difference == 0 ? w * w / 12.0 : w * w / 3.0);
+}
+
+TEST_F(EdgeMeasurement, LSFVarianceIsTheEdgesSpreadInSquarePixelsWhateverTheSampling)
+{
+    for (double sigma : {0.8, 1.5, 3.0})
+    {
+        EdgeSpec spec;
+        spec.sigma = sigma;
+        const RGBImage image = MakeSlantedEdge(spec);
+        for (int interpolation : {0, 1})
+        {
+            std::vector<double> shown_sigmas;
+            for (unsigned sampling : {4u, 10u, 20u})
+            {
+                MeasureSettings s;
+                s.BinCount = sampling * 40;
+                s.Interpolation = interpolation;
+                // The default interpolation with the default three-point difference; binning
+                // with the two-point one.
+                s.DifferenceSheme = 1 - interpolation;
+                const Measurement m = MeasureROI(image, 0, 0, 100, 60, s);
+                ASSERT_NE(m.curves, nullptr);
+                const double variance = m.curves->m_lsf_moment.g;
+                const double expected =
+                    ModelLSFVariance(sigma, kFiveDegrees, interpolation, s.DifferenceSheme, s.BinCount);
+                EXPECT_NEAR(std::sqrt(variance), std::sqrt(expected), 0.01 * std::sqrt(expected))
+                    << "sigma " << sigma << " interpolation " << interpolation << " sampling " << sampling;
+                // Grey edge: every channel spreads alike.
+                EXPECT_NEAR(m.curves->m_lsf_moment.r, variance, 1e-9);
+                EXPECT_NEAR(m.curves->m_lsf_moment.b, variance, 1e-9);
+                shown_sigmas.push_back(std::sqrt(variance));
+            }
+            const auto [lowest, highest] = std::minmax_element(shown_sigmas.begin(), shown_sigmas.end());
+            EXPECT_LT(*highest / *lowest, 1.02) << "sigma " << sigma << " interpolation " << interpolation;
         }
     }
 }
