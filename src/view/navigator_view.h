@@ -19,3 +19,14 @@ public:
     // The window's zoom factor, one of the zoom steps.
     virtual double GetZoom() const = 0;
 };
+
+// What the image window tells the navigator pane, which implements it. The image window finds
+// the pane through the main frame's pane manager and knows no pane class.
+class INavigatorPane
+{
+public:
+    virtual ~INavigatorPane() = default;
+
+    // The image window has painted: the part it shows may have moved.
+    virtual void UpdateViewRect() = 0;
+};

@@ -93,21 +93,24 @@ struct ProjectInclude
     std::string where;    // the file and the line
 };
 
-// Every #include "folder/..." of every file under src/.
-std::vector<ProjectInclude> ProjectIncludes()
+// Every #include "folder/..." of every file under src/, read once for all the rules.
+const std::vector<ProjectInclude>& ProjectIncludes()
 {
-    std::vector<ProjectInclude> includes;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSourceDir))
-    {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
-            continue;
-        const fs::path relative = fs::relative(entry.path(), kSourceDir);
-        std::istringstream lines(ReadFile(entry.path()));
-        for (std::string line; std::getline(lines, line);)
-            if (const std::string path = IncludedPath(line); !path.empty())
-                includes.push_back({relative.parent_path().string(), path, relative.string() + ": " + line});
-    }
+    static const std::vector<ProjectInclude> includes = [] {
+        std::vector<ProjectInclude> found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSourceDir))
+        {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+                continue;
+            const fs::path relative = fs::relative(entry.path(), kSourceDir);
+            std::istringstream lines(ReadFile(entry.path()));
+            for (std::string line; std::getline(lines, line);)
+                if (const std::string path = IncludedPath(line); !path.empty())
+                    found.push_back({relative.parent_path().string(), path, relative.string() + ": " + line});
+        }
+        return found;
+    }();
     return includes;
 }
 
@@ -179,12 +182,6 @@ struct SubfolderRule
 };
 
 const std::vector<SubfolderRule> kSubfolderRules = {
-    // The plots draw for their panes and for the report alike: no image window, no page.
-    {"view/plots", {"view/image", "view/report"}},
-    // The side panes show the document, not its plots or its printout.
-    {"view/panes", {"view/plots", "view/report"}},
-    // The report draws the plots through their pipeline, and nothing of the windows.
-    {"view/report", {"view/image", "view/panes"}},
     // The batch runs without a display: no window, frame, dialog or table code.
     {"app/batch", {"view", "dialogs", "table", "app/frame", "app/files", "app/start"}},
     // Documents and workspace files are opened and saved without the frame that shows them.
@@ -196,6 +193,41 @@ const std::vector<SubfolderRule> kSubfolderRules = {
 bool IsUnder(const std::string& path, const std::string& folder)
 {
     return path.compare(0, folder.size() + 1, folder + "/") == 0;
+}
+
+// Whether a file of folder `from` includes a header under folder `to`.
+bool AnyIncludes(const std::vector<ProjectInclude>& includes, const std::string& from, const std::string& to)
+{
+    return std::any_of(includes.begin(), includes.end(), [&](const ProjectInclude& include) {
+        return include.from == from && IsUnder(include.included, to);
+    });
+}
+
+// The parts of src/view, and which other parts the files of each may include. "view" is the
+// folder's top: the interfaces through which the parts reach the main frame and one another,
+// which every part may include and which itself includes no part.
+const std::map<std::string, std::set<std::string>> kViewPartMayInclude = {
+    {"view", {}},
+    // The navigator pane steers the image window: its zoom steps, viewport and cursors.
+    {"view/panes", {"view", "view/image"}},
+    // The image view makes the printout that the toolkit's print commands ask it for.
+    {"view/image", {"view", "view/report"}},
+    // The report draws the plots through their pipeline.
+    {"view/report", {"view", "view/plots"}},
+    // The plot panes are panes: they share the panes' base.
+    {"view/plots", {"view", "view/panes"}},
+};
+
+// The part of src/view that a folder below src/ belongs to ("view" or "view/<subfolder>");
+// empty outside src/view.
+std::string ViewPart(const std::string& folder)
+{
+    const std::string view = "view";
+    if (folder == view)
+        return folder;
+    if (!IsUnder(folder, view))
+        return "";
+    return folder.substr(0, folder.find('/', view.size() + 1));
 }
 
 } // namespace
@@ -228,11 +260,10 @@ TEST(FolderLayering, TheTableRefusesAnUpwardEdge)
 
 TEST(FolderLayering, SubfoldersKeepApartWhatMustStayApart)
 {
-    const std::vector<ProjectInclude> includes = ProjectIncludes();
-    // The scan must see the tree: the report is known to draw through the plots.
-    ASSERT_TRUE(std::any_of(includes.begin(), includes.end(), [](const ProjectInclude& include) {
-        return include.from == "view/report" && IsUnder(include.included, "view/plots");
-    })) << "the report includes nothing of the plots, or nothing was found under " << kSourceDir;
+    const std::vector<ProjectInclude>& includes = ProjectIncludes();
+    // The scan must see the tree: the frame is known to open documents through the files.
+    ASSERT_TRUE(AnyIncludes(includes, "app/frame", "app/files"))
+        << "the frame includes nothing of the files, or nothing was found under " << kSourceDir;
     std::vector<std::string> forbidden;
     for (const SubfolderRule& rule : kSubfolderRules)
     {
@@ -242,6 +273,33 @@ TEST(FolderLayering, SubfoldersKeepApartWhatMustStayApart)
                 for (const std::string& never : rule.never)
                     if (IsUnder(include.included, never))
                         forbidden.push_back(include.where);
+    }
+    EXPECT_EQ(forbidden, std::vector<std::string>());
+}
+
+TEST(FolderLayering, ThePartsOfTheViewIncludeOnlyWhatTheirRowAllows)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(kSourceDir / "view"))
+    {
+        if (!entry.is_directory())
+            continue;
+        EXPECT_EQ(kViewPartMayInclude.count("view/" + entry.path().filename().string()), 1u)
+            << entry.path() << " has no row";
+    }
+    const std::vector<ProjectInclude>& includes = ProjectIncludes();
+    // The scan must see the tree: the report is known to draw through the plots.
+    ASSERT_TRUE(AnyIncludes(includes, "view/report", "view/plots"))
+        << "the report includes nothing of the plots, or nothing was found under " << kSourceDir;
+    std::vector<std::string> forbidden;
+    for (const ProjectInclude& include : includes)
+    {
+        const std::string from = ViewPart(include.from);
+        const std::string to = ViewPart(fs::path(include.included).parent_path().string());
+        if (from.empty() || to.empty() || from == to)
+            continue;
+        const auto row = kViewPartMayInclude.find(from);
+        if (row == kViewPartMayInclude.end() || row->second.count(to) == 0)
+            forbidden.push_back(include.where);
     }
     EXPECT_EQ(forbidden, std::vector<std::string>());
 }

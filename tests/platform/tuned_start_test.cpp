@@ -68,11 +68,10 @@ TEST(TunedEnvironment, NothingChangesWhenNoSettingIsMissing)
         EXPECT_EQ(TunedEnvironment(environment), environment) << ::testing::PrintToString(environment);
 }
 
-TEST(TunedEnvironment, AnEmptyEnvironmentGetsTheStartSettingsAndTheNote)
+// What an environment without any of them gets (the first case of the table above).
+TEST(StartSettings, AreTheHugePageTunableAndThePassiveWait)
 {
-    Entries settings = StartSettings();
-    settings.push_back(kSetBoth);
-    EXPECT_EQ(TunedEnvironment({}), settings);
+    EXPECT_EQ(StartSettings(), Entries({kHugePages, kPassiveWait}));
 }
 
 TEST(CurrentEnvironment, HoldsAVariableSetInThisProcess)

@@ -11,8 +11,10 @@
 #include "view/image/image_viewport.h"
 #include "view/image/image_window_drag.h"
 #include "view/image/pixel_canvas.h"
-#include "view/panes/navigator_dlg.h"
+#include "view/main_frame_services.h"
+#include "view/navigator_view.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/dc.h>
 
 #include <algorithm>
@@ -136,8 +138,11 @@ void CImageWindow::OnDraw(wxDC& dc)
 
 void CImageWindow::TellNavigator() const
 {
-    if (CNavigatorDlg::ms_panel)
-        CNavigatorDlg::ms_panel->UpdateViewRect();
+    IMainFrameServices* services = GetMainFrameServices();
+    if (!services)
+        return;
+    if (auto* navigator = dynamic_cast<INavigatorPane*>(services->GetPaneManager().GetPane("Navigator").window))
+        navigator->UpdateViewRect();
 }
 
 void CImageWindow::DrawPositionBar(wxDC& dc, double progress) const

@@ -4,7 +4,6 @@
 #include "view/image/cursor.h"
 #include "view/image/zoom_steps.h"
 #include "view/main_frame_services.h"
-#include "view/navigator_view.h"
 #include "view/panes/framed_picture.h"
 #include "view/panes/navigator_geometry.h"
 #include "view/panes/pane_caption.h"

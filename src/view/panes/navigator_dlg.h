@@ -1,11 +1,11 @@
 #pragma once
 
+#include "view/navigator_view.h"
 #include "view/panes/panel.h"
 #include "view/panes/scaled_image_cache.h"
 
 #include <wx/geometry.h>
 
-class INavigatorView;
 class wxScrollEvent;
 class wxSizerItem;
 class wxSlider;
@@ -15,7 +15,7 @@ class wxUpdateUIEvent;
 // image window shows, a zoom slider over the zoom steps and the zoom in its caption. Dragging
 // on the thumbnail centres the window on the point under the pointer; a click on the pane
 // while it shows no thumbnail opens files. There is one navigator.
-class CNavigatorDlg : public CPanel
+class CNavigatorDlg : public CPanel, public INavigatorPane
 {
 public:
     // The navigator made from its resource panel and laid out, as the main frame docks it;
@@ -24,8 +24,8 @@ public:
     ~CNavigatorDlg() override;
 
     void UpdateContent(const CImageDocument* doc) override;
-    // The image window has painted: redraws the frame when the visible part moved.
-    void UpdateViewRect();
+    // Redraws the frame when the visible part moved.
+    void UpdateViewRect() override;
 
     void DrawThumbnail(wxDC& dc);
 

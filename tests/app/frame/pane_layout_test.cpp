@@ -1,6 +1,8 @@
 // The options the main frame's panes start with, and when a stored layout replaces them.
 #include "app/frame/pane_layout.h"
 
+#include "resources/version_text.h"
+
 #include <gtest/gtest.h>
 
 TEST(PaneLayout, NamesAndCaptionsInTheOrderThePanesAreAdded)
@@ -82,7 +84,11 @@ TEST(PaneLayout, OnlyThisBuildsStoredLayoutIsRestored)
     {
         int build;
         bool restored;
-    } cases[] = {{4936, true}, {4935, false}, {4937, false}, {0, false}, {-4936, false}};
+    } cases[] = {{kBuildNumber, true},
+                 {kBuildNumber - 1, false},
+                 {kBuildNumber + 1, false},
+                 {0, false},
+                 {-kBuildNumber, false}};
     for (const auto& c : cases)
         EXPECT_EQ(RestoresStoredLayout(c.build), c.restored) << c.build;
 }

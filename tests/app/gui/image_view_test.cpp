@@ -443,8 +443,11 @@ TEST_F(ImageViewTest, TheNavigatorFollowsWhatTheWindowShows)
     ASSERT_NE(navigator, nullptr);
     mp_frame->GetPaneManager().GetPane("Navigator").Show();
     mp_frame->GetPaneManager().Update();
-    ASSERT_TRUE(testsupport::RepaintAndWait(*navigator));
     ImageView().SetZoom(15);
+    ImageView().CenterOn(0, 0);
+    ASSERT_TRUE(testsupport::RepaintAndWait(Window()));
+    ASSERT_TRUE(testsupport::RepaintAndWait(*navigator));
+    // Scrolling alone changes nothing else the navigator shows: only the window's paint tells it.
     ImageView().CenterOn(60, 180);
     ASSERT_TRUE(testsupport::RepaintAndWait(Window()));
 

@@ -78,6 +78,17 @@ bool DeepInBlock(double u)
     return within > 1 && within < kBlock - 1;
 }
 
+// The toolbar as it draws itself. Its text fields are the theme's own widgets, whose colours
+// may be caught in one of the theme's transitions: they are blanked out.
+wxImage CaptureToolBarDrawing(wxWindow& toolbar)
+{
+    wxImage shot = CaptureClientArea(toolbar);
+    if (shot.IsOk())
+        for (const wxWindow* field : toolbar.GetChildren())
+            shot.SetRGB(field->GetRect(), 0, 0, 0);
+    return shot;
+}
+
 class LongImage : public ImageViewTest, public testing::WithParamInterface<wxSize>
 {
 protected:
@@ -116,7 +127,7 @@ TEST_P(LongImage, ShowsAtEveryZoomAndBothEndsWithTheRestOfTheWindow)
     status.SetStatusText("before", 0);
     const wxImage status_before = CaptureClientArea(status);
     wxWindow& toolbar = *mp_frame->GetPaneManager().GetPane("file_tb").window;
-    const wxImage toolbar_before = CaptureClientArea(toolbar);
+    const wxImage toolbar_before = CaptureToolBarDrawing(toolbar);
 
     const wxSize size = GetParam();
     const wxString path = wxString::FromUTF8(m_folder.Path("long.png"));
@@ -142,7 +153,7 @@ TEST_P(LongImage, ShowsAtEveryZoomAndBothEndsWithTheRestOfTheWindow)
     // The rest of the window draws as before.
     status.SetStatusText("before", 0);
     EXPECT_TRUE(ImagesMatch(CaptureClientArea(status), status_before, 0));
-    EXPECT_TRUE(ImagesMatch(CaptureClientArea(toolbar), toolbar_before, 0));
+    EXPECT_TRUE(ImagesMatch(CaptureToolBarDrawing(toolbar), toolbar_before, 0));
     // The navigator shows the image's thumbnail.
     CNavigatorDlg& navigator = *CNavigatorDlg::ms_panel;
     const wxImage pane = CaptureClientArea(navigator);

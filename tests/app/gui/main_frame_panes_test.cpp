@@ -10,6 +10,7 @@
 #include "platform/settings_file.h"
 #include "plot_redraw_counter.h"
 #include "resources/command_ids.h"
+#include "resources/version_text.h"
 #include "support/gui/gui_events.h"
 #include "table/table_bar.h"
 #include "view/panes/exif_panel.h"
@@ -181,7 +182,7 @@ TEST_F(PanesTest, ARestartRestoresTheLayoutOnlyWhenThisBuildStoredIt)
     {
         int build;
         bool restored;
-    } cases[] = {{4936, true}, {4935, false}, {0, false}};
+    } cases[] = {{kBuildNumber, true}, {kBuildNumber - 1, false}, {0, false}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.build);
@@ -207,7 +208,7 @@ TEST_F(PanesTest, ARestoredLayoutKeepsTheToolbarsSizesAndThePanesCaptions)
                                              "caption", "Navigator (zoom 35%)");
     ASSERT_NE(layout.find("bestw=40;"), std::string::npos);
     ASSERT_NE(layout.find("caption=Navigator (zoom 35%);"), std::string::npos);
-    StoreLayout(layout, 4936);
+    StoreLayout(layout, kBuildNumber);
     OpenWindow();
     EXPECT_EQ(Pane(*mp_frame, "file_tb").best_size, file_tools);
     EXPECT_EQ(Pane(*mp_frame, "Navigator").caption, "Navigator");
@@ -220,7 +221,7 @@ TEST_F(PanesTest, AStoredLayoutThatLeavesAPaneOutIsNotRestored)
     // Everything from the table pane on is lost, as in a file cut short.
     std::string layout = StoredLayout();
     layout.erase(layout.find("|name=TablePanel;") + 1);
-    StoreLayout(layout, 4936);
+    StoreLayout(layout, kBuildNumber);
     OpenWindow();
     ExpectDefault(*mp_frame);
     EXPECT_TRUE(Pane(*mp_frame, "TablePanel").IsShown());
@@ -250,7 +251,7 @@ TEST_F(PanesTest, AStoredLayoutWithNumbersNoFrameMakesIsNotRestored)
     for (const auto& a : absurd)
     {
         SCOPED_TRACE(std::string(a.pane) + " " + a.field + "=" + a.value);
-        StoreLayout(WithPaneField(rearranged, a.pane, a.field, a.value), 4936);
+        StoreLayout(WithPaneField(rearranged, a.pane, a.field, a.value), kBuildNumber);
         OpenWindow();
         ExpectDefault(*mp_frame);
         EXPECT_TRUE(Pane(*mp_frame, "mdiclient").IsShown());
@@ -278,7 +279,7 @@ TEST_F(PanesTest, LayoutsTheUserMakesAreRestored)
     PumpEvents();
     ASSERT_TRUE(Pane(*mp_frame, "PlotPanelESF").IsMaximized());
     CloseWindow();
-    WriteRegLong("Build", 4936);
+    WriteRegLong("Build", kBuildNumber);
     OpenWindow();
     EXPECT_EQ(Places(*mp_frame), arranged);
 }
@@ -296,7 +297,7 @@ TEST_F(PanesTest, ResetWindowLayoutBringsBackTheFirstArrangement)
     // Also after a restart that restored the changed layout.
     RearrangePanes();
     CloseWindow();
-    WriteRegLong("Build", 4936);
+    WriteRegLong("Build", kBuildNumber);
     OpenWindow();
     ExpectRearranged(*mp_frame);
     RunCommand(ID_RESET_LAYOUT);
