@@ -110,9 +110,13 @@ bool IsUsablePane(std::map<wxString, wxString>& fields, const wxAuiPaneInfo& pan
     if (!direction || (centre ? *direction != wxAUI_DOCK_CENTER : !IsDockableAt(pane, *direction)))
         return false;
 
-    for (const char* index : {"layer", "row", "pos"})
+    for (const char* index : {"layer", "row"})
         if (!InRange(fields[index], 0, kMaxDockIndex))
             return false;
+    // A toolbar's position is the pixel offset along its row where it was dropped; any other
+    // pane's is its place among the panes of its dock.
+    if (!InRange(fields["pos"], 0, pane.IsToolbar() ? kMaxExtent : kMaxDockIndex))
+        return false;
     if (!InRange(fields["prop"], 0, kMaxProportion))
         return false;
     for (const char* size : {"bestw", "besth", "floatw", "floath"})

@@ -14,5 +14,6 @@
 // - a pane is docked at a side it may dock at, and the document area stays in the centre,
 //   shown unless another pane is maximised (at most one is);
 // - layers, rows, positions and proportions, sizes and floating places, and the sizes of the
-//   docks stay within bounds that no layout made by moving panes about reaches.
+//   docks stay within bounds that no layout made by moving panes about reaches (a toolbar's
+//   position is in pixels, so the screen's extent bounds it).
 bool IsUsableStoredLayout(const wxString& layout, const wxAuiPaneInfoArray& panes);

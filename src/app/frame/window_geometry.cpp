@@ -3,6 +3,7 @@
 #include "app/settings_values_io.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -34,27 +35,41 @@ wxPoint PositionOnDisplay(const wxPoint& stored, const wxSize& display)
     return position;
 }
 
-wxSize SizeWithinWorkArea(const wxSize& stored, const wxSize& work_area)
+wxSize UsableSize(const wxSize& stored)
 {
-    // A work area the toolkit could not tell (0 or less) bounds nothing.
-    const auto fit = [](int size, int room) { return room > 0 ? std::min(size, room) : size; };
-    return wxSize(fit(stored.x, work_area.x), fit(stored.y, work_area.y));
+    constexpr int kMinWidth = 400, kMinHeight = 300;
+    return stored.x < kMinWidth || stored.y < kMinHeight ? WindowGeometry().size : stored;
 }
 
-WindowGeometry ReadWindowGeometry(const SettingsFile& file, const wxSize& display, const wxSize& work_area)
+wxRect WithinWorkArea(const wxRect& window, const wxRect& work_area)
+{
+    // A work area the toolkit could not tell (0 or less) bounds nothing on that axis.
+    const auto fit = [](int start, int size, int room_start, int room) {
+        if (room <= 0)
+            return std::make_pair(start, size);
+        size = std::min(size, room);
+        return std::make_pair(std::clamp(start, room_start, room_start + room - size), size);
+    };
+    const auto [x, width] = fit(window.x, window.width, work_area.x, work_area.width);
+    const auto [y, height] = fit(window.y, window.height, work_area.y, work_area.height);
+    return wxRect(x, y, width, height);
+}
+
+WindowGeometry ReadWindowGeometry(const SettingsFile& file, const wxSize& display, const wxRect& work_area)
 {
     WindowGeometry geometry;
     int packed = 0;
     if (ReadRegInt(file, kSize, packed))
     {
         UnpackWindowPair(packed, geometry.size.x, geometry.size.y);
-        if (geometry.size.x < 1 || geometry.size.y < 1)
-            geometry.size = WindowGeometry().size;
-        geometry.size = SizeWithinWorkArea(geometry.size, work_area);
+        geometry.size = UsableSize(geometry.size);
     }
     if (ReadRegInt(file, kPos, packed))
         UnpackWindowPair(packed, geometry.position.x, geometry.position.y);
-    geometry.position = PositionOnDisplay(geometry.position, display);
+    const wxRect placed =
+        WithinWorkArea(wxRect(PositionOnDisplay(geometry.position, display), geometry.size), work_area);
+    geometry.position = placed.GetPosition();
+    geometry.size = placed.GetSize();
     ReadRegBool(file, kMax, geometry.maximised);
     return geometry;
 }

@@ -25,13 +25,18 @@ void UnpackWindowPair(int32_t value, int& first, int& second);
 // beyond two thirds of the display's extent, becomes 0.
 wxPoint PositionOnDisplay(const wxPoint& stored, const wxSize& display);
 
-// A restored size made to fit the display's work area (the display without its panels), so
-// that the title bar and the status bar can be seen.
-wxSize SizeWithinWorkArea(const wxSize& stored, const wxSize& work_area);
+// A stored size that leaves too little room for the menu bar, the toolbars and the panes
+// (below 400 x 300 pixels either way) gives the first start's 500 x 400.
+wxSize UsableSize(const wxSize& stored);
+
+// The window's outer rectangle made to fit the display's work area (the display without its
+// panels, starting at its own top-left), so that the title bar and the status bar can be seen:
+// a size larger than the work area shrinks to it, then the window moves into it.
+wxRect WithinWorkArea(const wxRect& window, const wxRect& work_area);
 
 // The geometry the window opens with: 500 x 400 at (0, 0), not maximised, for what is not
-// stored; a stored size below 1 pixel either way gives 500 x 400 too, and a larger one than
-// the work area is made to fit it, so that the window can always be seen.
-WindowGeometry ReadWindowGeometry(const SettingsFile& file, const wxSize& display, const wxSize& work_area);
+// stored; the size made usable, the position kept on the display, and the whole window kept
+// inside the work area. A maximised window gets this as its restored place.
+WindowGeometry ReadWindowGeometry(const SettingsFile& file, const wxSize& display, const wxRect& work_area);
 // Writes "Size", "Pos" and "Max" of a window with the outer rectangle `rect`.
 void WriteWindowGeometry(SettingsFile& file, const wxRect& rect, bool maximised);

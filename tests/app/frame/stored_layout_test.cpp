@@ -130,6 +130,10 @@ TEST(StoredLayout, WhatTheUserDoesWithThePanesIsRestored)
                  {"Navigator", {{"state", State("Navigator", hidden | saved)}}},
                  {"TablePanel", {{"state", State("TablePanel", maximised)}}}})},
         {"a caption with escaped separators", Layout({{"Navigator", {{"caption", "Zoom 1\\;2 \\| 50%"}}}})},
+        // A toolbar's position is its offset in pixels along its row: dragged to the right
+        // end of a window 2560 pixels wide.
+        {"a toolbar dragged along its row on a wide window", Layout({{"file_tb", {{"pos", "2310"}}}})},
+        {"a toolbar at the end of the widest window", Layout({{"file_tb", {{"pos", "32767"}}}})},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Usable(c.layout)) << c.what << "\n" << c.layout;
@@ -160,6 +164,10 @@ TEST(StoredLayout, ALayoutNoFrameCouldHaveSavedIsIgnored)
         {"a layer of 2^31 - 1", Layout({{"Navigator", {{"layer", "2147483647"}}}})},
         {"a row of two thousand million", Layout({{"TablePanel", {{"row", "2000000000"}}}})},
         {"a position below 0", Layout({{"TablePanel", {{"pos", "-1"}}}})},
+        {"a toolbar's position below 0", Layout({{"file_tb", {{"pos", "-1"}}}})},
+        // Other panes are numbered along their dock.
+        {"a bottom pane's position of 2310", Layout({{"TablePanel", {{"pos", "2310"}}}})},
+        {"a toolbar beyond the screen's coordinates", Layout({{"file_tb", {{"pos", "32768"}}}})},
         {"a proportion of 2^31 - 1", Layout({{"TablePanel", {{"prop", "2147483647"}}}})},
         {"a direction of 99", Layout({{"Navigator", {{"dir", "99"}}}})},
         {"a side pane at the top, where it may not dock", Layout({{"Navigator", {{"dir", "1"}}}})},

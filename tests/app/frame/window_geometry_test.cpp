@@ -1,5 +1,5 @@
 // Where the main window opens: the stored size and position, unpacked from their 32-bit
-// values and kept on the primary display.
+// values and kept on the primary display, inside its work area.
 #include "app/frame/window_geometry.h"
 
 #include "app/settings_values_io.h"
@@ -13,7 +13,9 @@ namespace
 
 const wxSize kDisplay(1920, 1080);
 // The display less a panel of 40 pixels at its bottom.
-const wxSize kWorkArea(1920, 1040);
+const wxRect kWorkArea(0, 0, 1920, 1040);
+// The display less panels of 30 pixels at its left and 40 at its top.
+const wxRect kShiftedWorkArea(30, 40, 1890, 1040);
 
 struct PairCase
 {
@@ -28,13 +30,14 @@ const PairCase kPairs[] = {
     {-10, 5, -655355},
 };
 
-WindowGeometry StoredGeometry(const std::vector<std::pair<const char*, int32_t>>& values)
+WindowGeometry StoredGeometry(const std::vector<std::pair<const char*, int32_t>>& values,
+                              const wxRect& work_area = kWorkArea)
 {
     SettingsFile written;
     for (const auto& [name, value] : values)
         WriteRegLong(written, name, value);
     written.Flush();
-    return ReadWindowGeometry(SettingsFile(), kDisplay, kWorkArea);
+    return ReadWindowGeometry(SettingsFile(), kDisplay, work_area);
 }
 
 } // namespace
@@ -92,13 +95,26 @@ TEST(WindowGeometry, TheStoredValuesComeBack)
     EXPECT_TRUE(geometry.maximised);
 }
 
-TEST(WindowGeometry, AStoredSizeBelowOnePixelGivesTheDefault)
+TEST(WindowGeometry, AStoredSizeTooSmallForTheWindowsContentGivesTheFirstStartsSize)
 {
     testsupport::ScopedConfigHome home;
-    EXPECT_EQ(StoredGeometry({{"Size", PackWindowPair(0, 0)}}).size, wxSize(500, 400));
-    EXPECT_EQ(StoredGeometry({{"Size", PackWindowPair(800, 0)}}).size, wxSize(500, 400));
-    // -5 unpacks to 0 (-5 / 65536) and -5 (-5 % 65536).
-    EXPECT_EQ(StoredGeometry({{"Size", -5}}).size, wxSize(500, 400));
+    const struct
+    {
+        int32_t stored;
+        wxSize expected;
+    } cases[] = {
+        {PackWindowPair(0, 0), {500, 400}},
+        {PackWindowPair(800, 0), {500, 400}},
+        // -5 unpacks to 0 (-5 / 65536) and -5 (-5 % 65536).
+        {-5, {500, 400}},
+        // The strip of a window whose menu bar alone was left: 100 x 5 is stored as 6553605.
+        {6553605, {500, 400}},
+        {PackWindowPair(399, 600), {500, 400}},
+        {PackWindowPair(800, 299), {500, 400}},
+        {PackWindowPair(400, 300), {400, 300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredGeometry({{"Size", c.stored}}).size, c.expected) << c.stored;
 }
 
 TEST(WindowGeometry, AStoredSizeLargerThanTheWorkAreaIsMadeToFitIt)
@@ -117,8 +133,34 @@ TEST(WindowGeometry, AStoredSizeLargerThanTheWorkAreaIsMadeToFitIt)
     };
     for (const auto& c : cases)
         EXPECT_EQ(StoredGeometry({{"Size", c.stored}}).size, c.expected) << c.stored;
+}
+
+TEST(WindowGeometry, TheWholeWindowStaysInsideTheWorkArea)
+{
+    testsupport::ScopedConfigHome home;
+    const struct
+    {
+        const char* what;
+        wxRect stored, expected;
+    } cases[] = {
+        {"inside", {100, 100, 800, 600}, {100, 100, 800, 600}},
+        // 700 is within two thirds of 1080 (720); 1040 - 1040 leaves no room below 40.
+        {"the full screen's size halfway down", {0, 700, 1920, 1080}, {30, 40, 1890, 1040}},
+        // 30 + 1890 - 800 = 1120 and 40 + 1040 - 600 = 480.
+        {"past the right and the bottom", {1200, 600, 800, 600}, {1120, 480, 800, 600}},
+        {"under the panels", {0, 0, 800, 600}, {30, 40, 800, 600}},
+        // 3000 is beyond two thirds of 1920 (1280), so 0, then the panel's 30.
+        {"beyond the display", {3000, 200, 800, 600}, {30, 200, 800, 600}},
+    };
+    for (const auto& c : cases)
+    {
+        const WindowGeometry geometry = StoredGeometry({{"Size", PackWindowPair(c.stored.width, c.stored.height)},
+                                                        {"Pos", PackWindowPair(c.stored.x, c.stored.y)}},
+                                                       kShiftedWorkArea);
+        EXPECT_EQ(wxRect(geometry.position, geometry.size), c.expected) << c.what;
+    }
     // A work area the toolkit could not tell bounds nothing.
-    EXPECT_EQ(SizeWithinWorkArea(wxSize(800, 600), wxSize(0, 0)), wxSize(800, 600));
+    EXPECT_EQ(WithinWorkArea(wxRect(900, 800, 1200, 600), wxRect()), wxRect(900, 800, 1200, 600));
 }
 
 TEST(WindowGeometry, ANegativePositionEndsAtTheCorner)

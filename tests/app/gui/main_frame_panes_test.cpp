@@ -2,6 +2,7 @@
 // brings back, and "Reset Window Layout".
 #include "app/frame/frame_settings.h"
 #include "app/frame/main_frame.h"
+#include "app/frame/pane_layout.h"
 #include "app/frame/stored_layout.h"
 #include "app/settings_values_io.h"
 #include "document/image_document.h"
@@ -21,9 +22,11 @@
 #include "view/plots/plot_bar.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibar.h>
 #include <wx/aui/dockart.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include <string>
 
@@ -282,6 +285,48 @@ TEST_F(PanesTest, LayoutsTheUserMakesAreRestored)
     WriteRegLong("Build", kBuildNumber);
     OpenWindow();
     EXPECT_EQ(Places(*mp_frame), arranged);
+}
+
+// The pane manager keeps a toolbar's place along its row in pixels. With the side panes
+// closed the toolbars' row spans the whole window, 1280 pixels wide, and the table toolbar
+// dragged to its right end lies beyond 1000.
+TEST_F(PanesTest, AToolbarDraggedAlongItsRowStaysThereAfterARestart)
+{
+    ShowWholeLayout();
+    wxAuiManager& manager = mp_frame->GetPaneManager();
+    const wxAuiPaneInfoArray made = manager.GetAllPanes();
+    for (const PaneName& side : SidePanes())
+        Pane(*mp_frame, side.name).Hide();
+    manager.Update();
+    PumpEvents();
+    auto& bar = static_cast<wxAuiToolBar&>(*Pane(*mp_frame, "table_tb").window);
+    // The toolbar is dragged by its gripper, at its left end, to the end of the row, all in
+    // places on the screen worked out before it moves.
+    const int gripper = bar.GetArtProvider()->GetElementSize(wxAUI_TBART_GRIPPER_SIZE);
+    const wxPoint from = bar.ClientToScreen(wxPoint(gripper / 2, bar.GetClientSize().y / 2));
+    const int row_end = mp_frame->ClientToScreen(wxPoint(mp_frame->GetClientSize().x, 0)).x;
+    const int distance = row_end - bar.ClientToScreen(wxPoint(bar.GetClientSize().x, 0)).x - 10;
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(from);
+    PumpEvents();
+    pointer.MouseDown();
+    for (int step = 1; step <= 10; ++step)
+    {
+        pointer.MouseMove(from + wxSize(distance * step / 10, 0));
+        WaitUntil([] { return false; }, 20);
+    }
+    pointer.MouseUp();
+    PumpEvents();
+    const PanePlace dragged = Places(*mp_frame).at("table_tb");
+    ASSERT_EQ(dragged.direction, wxAUI_DOCK_TOP);
+    ASSERT_FALSE(dragged.floating);
+    ASSERT_GT(dragged.position, 1000);
+    EXPECT_TRUE(IsUsableStoredLayout(manager.SavePerspective(), made)) << manager.SavePerspective();
+
+    CloseWindow();
+    WriteRegLong("Build", kBuildNumber);
+    OpenWindow();
+    EXPECT_EQ(Places(*mp_frame).at("table_tb"), dragged);
 }
 
 TEST_F(PanesTest, ResetWindowLayoutBringsBackTheFirstArrangement)
