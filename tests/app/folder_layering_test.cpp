@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -214,9 +215,28 @@ const std::map<std::string, std::set<std::string>> kViewPartMayInclude = {
     {"view/image", {"view", "view/report"}},
     // The report draws the plots through their pipeline.
     {"view/report", {"view", "view/plots"}},
-    // The plot panes are panes: they share the panes' base.
-    {"view/plots", {"view", "view/panes"}},
+    // The plot panes derive from the panes' base at the top.
+    {"view/plots", {"view"}},
 };
+
+// Whether a part reaches itself through the rows of kViewPartMayInclude.
+bool ViewPartsFormACycle()
+{
+    // Parts are taken off once nothing left includes them; parts on a cycle never are.
+    std::map<std::string, std::set<std::string>> left = kViewPartMayInclude;
+    for (bool removed = true; removed;)
+    {
+        removed = false;
+        for (auto part = left.begin(); part != left.end();)
+        {
+            const bool included = std::any_of(left.begin(), left.end(),
+                                              [&](const auto& row) { return row.second.count(part->first) > 0; });
+            removed = removed || !included;
+            part = included ? std::next(part) : left.erase(part);
+        }
+    }
+    return !left.empty();
+}
 
 // The part of src/view that a folder below src/ belongs to ("view" or "view/<subfolder>");
 // empty outside src/view.
@@ -279,6 +299,7 @@ TEST(FolderLayering, SubfoldersKeepApartWhatMustStayApart)
 
 TEST(FolderLayering, ThePartsOfTheViewIncludeOnlyWhatTheirRowAllows)
 {
+    EXPECT_FALSE(ViewPartsFormACycle()) << "the rows allow a part to reach itself";
     for (const fs::directory_entry& entry : fs::directory_iterator(kSourceDir / "view"))
     {
         if (!entry.is_directory())

@@ -10,7 +10,7 @@
 #include "platform/settings_file.h"
 #include "resources/command_ids.h"
 #include "settings/calculations_settings_values.h"
-#include "view/panes/panel.h"
+#include "view/panel.h"
 
 #include <wx/combobox.h>
 #include <wx/progdlg.h>

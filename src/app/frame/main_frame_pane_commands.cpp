@@ -4,7 +4,7 @@
 
 #include "app/frame/pane_rules.h"
 #include "resources/command_ids.h"
-#include "view/panes/panel.h"
+#include "view/panel.h"
 #include "view/plots/plot_bar.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "document/video_document.h"
 #include "resources/command_ids.h"
 #include "settings/calculations_settings_values.h"
-#include "view/panes/panel.h"
+#include "view/panel.h"
 
 #include <wx/combobox.h>
 #include <wx/log.h>

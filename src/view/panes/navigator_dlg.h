@@ -1,7 +1,7 @@
 #pragma once
 
 #include "view/navigator_view.h"
-#include "view/panes/panel.h"
+#include "view/panel.h"
 #include "view/panes/scaled_image_cache.h"
 
 #include <wx/geometry.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/panes/panel.h"
+#include "view/panel.h"
 #include "view/panes/scaled_image_cache.h"
 
 class wxSizerItem;

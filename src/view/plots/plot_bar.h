@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/plot_bar_values.h"
-#include "view/panes/panel.h"
+#include "view/panel.h"
 
 #include <wx/image.h>
 

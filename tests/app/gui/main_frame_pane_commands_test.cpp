@@ -6,7 +6,7 @@
 #include "support/gui/gui_events.h"
 #include "support/gui/window_capture.h"
 #include "support/scoped_value.h"
-#include "view/panes/panel.h"
+#include "view/panel.h"
 #include "view/plots/plot_bar.h"
 
 #include <gtest/gtest.h>

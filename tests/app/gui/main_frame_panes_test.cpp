@@ -14,10 +14,10 @@
 #include "resources/version_text.h"
 #include "support/gui/gui_events.h"
 #include "table/table_bar.h"
+#include "view/panel.h"
 #include "view/panes/exif_panel.h"
 #include "view/panes/measurements_dlg.h"
 #include "view/panes/navigator_dlg.h"
-#include "view/panes/panel.h"
 #include "view/panes/roi_panel.h"
 #include "view/plots/plot_bar.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/panes/panel.h"
+#include "view/panel.h"
 
 #include <algorithm>
 

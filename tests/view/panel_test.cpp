@@ -1,4 +1,4 @@
-#include "view/panes/panel.h"
+#include "view/panel.h"
 
 #include "fake_main_frame.h"
 #include "recording_panel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/panes/panel_change.h"
+#include "view/panel_change.h"
 
 #include <wx/panel.h>
 

@@ -1,4 +1,4 @@
-#include "view/panes/panel.h"
+#include "view/panel.h"
 
 #include "document/image_document.h"
 #include "view/main_frame_services.h"

@@ -1,4 +1,4 @@
-#include "view/panes/panel_change.h"
+#include "view/panel_change.h"
 
 #include "document/image_document.h"
 
