@@ -99,13 +99,14 @@ private:
     wxString* m_wildcard;
 };
 
-TEST(FileDialog, TheToolkitDialogGetsTheWildcardWithoutEmptyFilters)
+// The filters' names stay; their patterns match in any case, the first one also as given.
+TEST(FileDialog, TheToolkitDialogGetsTheWildcardWithoutEmptyFiltersMatchingInAnyCase)
 {
     wxString wildcard;
     wxTEST_DIALOG(ShowFileDialog(nullptr, "Export", "", "", "Text files (*.txt)|*.txt;|All files (*.*)|*.*||",
                                  wxFD_SAVE),
                   ExpectFileDialogWildcard(wildcard));
-    EXPECT_EQ(wildcard, "Text files (*.txt)|*.txt|All files (*.*)|*.*");
+    EXPECT_EQ(wildcard, "Text files (*.txt)|*.txt;*.[tT][xX][tT]|All files (*.*)|*.*");
 }
 
 } // namespace
