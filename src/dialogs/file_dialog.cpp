@@ -1,6 +1,7 @@
 #include "dialogs/file_dialog.h"
 
 #include "platform/absolute_path.h"
+#include "platform/any_case_wildcard.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -11,7 +12,7 @@ namespace
 FileDialogAnswer ShowToolkitFileDialog(const FileDialogRequest& request)
 {
     wxFileDialog dialog(request.parent, request.message, request.default_dir, request.default_file,
-                        ToolkitWildcard(request.wildcard), request.style);
+                        AnyCaseWildcard(ToolkitWildcard(request.wildcard)), request.style);
     FileDialogAnswer answer;
     if (dialog.ShowModal() != wxID_OK)
         return answer;

@@ -35,8 +35,9 @@ using FileDialogFunction = std::function<FileDialogAnswer(const FileDialogReques
 FileDialogAnswer ShowFileDialog(wxWindow* parent, const wxString& message, const wxString& default_dir,
                                 const wxString& default_file, const wxString& wildcard, long style);
 
-// The wildcard as the toolkit's dialog gets it: the filters keep their ";" and "||" endings,
-// which GTK would show as an empty pattern and an empty filter, so both are dropped.
+// The wildcard in the form the toolkit reads: the filters keep their ";" and "||" endings,
+// which GTK would show as an empty pattern and an empty filter, so both are dropped. The
+// toolkit's dialog gets it with its patterns matching in any case (AnyCaseWildcard).
 wxString ToolkitWildcard(const wxString& wildcard);
 
 // The path a save dialog chose, with `extension` (".vltx") added when the name has none: the
