@@ -32,6 +32,12 @@ void CPanel::UseDialogBackground()
 
 void CPanel::OnSizeLayOut(wxSizeEvent& /*event*/)
 {
+    // A pane whose dock has no room for it is never given a place by the toolkit, which may
+    // then hand it a stale size of 1 pixel. Laid out that narrow, a group box would be thinner
+    // than its own border (GTK warns); the controls keep their layout until there is room.
+    const int kNarrowestGroupBox = 2; // its border, 1 pixel on either side
+    if (GetClientSize().x < kNarrowestGroupBox)
+        return;
     Layout();
     Refresh();
 }

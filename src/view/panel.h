@@ -33,7 +33,8 @@ protected:
     // Gives the pane the dialog colour as its own background. On GTK a panel without one
     // shows the frame's darker dock background, unlike the panes that paint themselves.
     void UseDialogBackground();
-    // The size handler of the panes laid out by a sizer: lay out again, repaint all.
+    // The size handler of the panes laid out by a sizer: lay out again, repaint all. A pane
+    // too narrow to show anything keeps its layout.
     void OnSizeLayOut(wxSizeEvent& event);
     // For a pane that has just drawn the whole of doc as it stands: the change detection
     // then has nothing to show again.

@@ -89,3 +89,9 @@ bool FocusKeepsKey(FocusKind focus, const KeyPress& key)
     }
     return false;
 }
+
+bool IsMnemonicKey(const KeyPress& key)
+{
+    const bool character = key.keycode >= WXK_SPACE && key.keycode != WXK_DELETE && key.keycode < WXK_START;
+    return character && (key.modifiers & (wxMOD_ALT | wxMOD_CONTROL)) == wxMOD_ALT;
+}

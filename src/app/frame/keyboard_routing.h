@@ -31,3 +31,7 @@ int ShortcutCommand(const std::vector<MenuShortcut>& shortcuts, const KeyPress& 
 // typing, arrows, Home, End, Page Up and Down, Insert, Delete, Backspace and Ctrl-A, C, V, X,
 // Z and Y; the results grid its arrows, Home, End, Page Up and Down.
 bool FocusKeepsKey(FocusKind focus, const KeyPress& key);
+
+// Whether the key can be a menu's mnemonic: a character, pressed with Alt and without Ctrl. It
+// is never typing, so a field that filters what is typed leaves it to the menu bar.
+bool IsMnemonicKey(const KeyPress& key);

@@ -1,5 +1,6 @@
 // The main frame's three toolbars and the plain controls of their tool fields.
 #include "app/frame/main_frame.h"
+#include "app/frame/tool_field.h"
 
 #include "document/image_document.h"
 #include "engine/color_convert.h"
@@ -44,8 +45,7 @@ void AddCommandTool(wxAuiToolBar& bar, int id, const char* bitmap = nullptr, con
 wxTextCtrl* AddField(wxAuiToolBar& bar, const char* label, int id, const char* text, const wxValidator& validator)
 {
     bar.AddLabel(wxID_ANY, label);
-    auto* field =
-        new wxTextCtrl(&bar, id, text, wxDefaultPosition, wxSize(50, -1), wxTE_PROCESS_ENTER, validator, "text");
+    auto* field = new CToolField(&bar, id, text, validator);
     bar.AddControl(field);
     return field;
 }

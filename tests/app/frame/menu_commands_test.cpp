@@ -114,6 +114,30 @@ TEST(MenuCommands, TextFieldsAndTheGridKeepTheirKeys)
             << static_cast<int>(c.focus) << ": " << c.key.keycode << " with " << c.key.modifiers;
 }
 
+TEST(MenuCommands, MnemonicsAreCharactersWithAltAlone)
+{
+    const struct
+    {
+        KeyPress key;
+        bool mnemonic;
+    } cases[] = {
+        {{'F', wxMOD_ALT}, true},
+        {{'v', wxMOD_ALT}, true},
+        {{'7', wxMOD_ALT}, true},
+        {{'F', wxMOD_ALT | wxMOD_SHIFT}, true},
+        {{'F', wxMOD_NONE}, false},                // typing
+        {{'F', wxMOD_SHIFT}, false},               // typing
+        {{'F', wxMOD_CONTROL | wxMOD_ALT}, false},
+        {{'F', wxMOD_CONTROL}, false},
+        {{WXK_F10, wxMOD_NONE}, false},
+        {{WXK_LEFT, wxMOD_ALT}, false},
+        {{WXK_DELETE, wxMOD_ALT}, false},
+        {{WXK_BACK, wxMOD_ALT}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsMnemonicKey(c.key), c.mnemonic) << c.key.keycode << " with " << c.key.modifiers;
+}
+
 TEST(CommandRules, FollowTheDocumentAndTheTable)
 {
     CommandState none;

@@ -7,6 +7,7 @@
 #include "fake_results_pane.h"
 #include "key_recorder.h"
 #include "main_frame_fixture.h"
+#include "menu_by_key.h"
 #include "resources/command_ids.h"
 #include "support/document/edge_document.h"
 #include "support/gui/gui_events.h"
@@ -97,17 +98,6 @@ TEST_F(KeyboardTest, ShortcutsActFromTheImageWindowAndGoNoFurther)
 // its title and the first one with F10.
 TEST_F(KeyboardTest, TheMenusOpenFromTheImageWindowByTheirMnemonicsAndF10)
 {
-    wxMenu* opened = nullptr;
-    bool closed = false;
-    mp_frame->Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent& event) {
-        event.Skip();
-        if (!opened)
-            opened = event.GetMenu();
-    });
-    mp_frame->Bind(wxEVT_MENU_CLOSE, [&closed](wxMenuEvent& event) {
-        event.Skip();
-        closed = true;
-    });
     const wxMenuBar& bar = *mp_frame->GetMenuBar();
     const struct
     {
@@ -123,13 +113,7 @@ TEST_F(KeyboardTest, TheMenusOpenFromTheImageWindowByTheirMnemonicsAndF10)
     {
         SCOPED_TRACE(press.key);
         ASSERT_TRUE(FocusWindow(Canvas()));
-        opened = nullptr;
-        closed = false;
-        PressKey(press.key, press.modifiers);
-        EXPECT_TRUE(WaitUntil([&opened] { return opened != nullptr; }, 2000));
-        EXPECT_EQ(opened, press.menu);
-        PressKey(WXK_ESCAPE);
-        EXPECT_TRUE(WaitUntil([&closed] { return closed; }, 2000));
+        EXPECT_EQ(MenuOpenedByKey(*mp_frame, press.key, press.modifiers), press.menu);
     }
 }
 

@@ -23,6 +23,15 @@ xdotool windowactivate --sync "$window" key alt+F4
 wait $program
 )";
 
+// A normal start and exit print nothing, but for the one critical of the toolkit's first
+// showing of a window with a menu bar, which it lays out 2 pixels wide for a moment.
+void ExpectNothingPrinted(const std::string& output)
+{
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.empty() || line.find("gtk_distribute_natural_allocation") != std::string::npos) << line;
+}
+
 } // namespace
 
 TEST(Program, OpensItsWindowWithTheNamedFilesAndKeepsItsStateWhenClosed)
@@ -38,11 +47,7 @@ TEST(Program, OpensItsWindowWithTheNamedFilesAndKeepsItsStateWhenClosed)
         testsupport::RunProgram("/bin/sh", {"-c", kStartAndClose, VELTRANE_EXECUTABLE, "MTF", "50", path},
                                 {"XDG_CONFIG_HOME=" + config, "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(run.exit_code, 0) << run.output;
-    // A normal start and exit print nothing, but for the one critical of the toolkit's first
-    // showing of a window with a menu bar, which it lays out 2 pixels wide for a moment.
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_TRUE(line.empty() || line.find("gtk_distribute_natural_allocation") != std::string::npos) << line;
+    ExpectNothingPrinted(run.output);
 
     const std::string settings = testsupport::ReadBytes(config + "/Veltrane 2.xx Platform/settings.ini");
     EXPECT_NE(settings.find("Size=" + std::to_string(500 * 65536 + 400)), std::string::npos) << settings;
@@ -50,4 +55,16 @@ TEST(Program, OpensItsWindowWithTheNamedFilesAndKeepsItsStateWhenClosed)
     EXPECT_NE(settings.find("file1=" + path), std::string::npos) << settings;
     // Written by the settings store at the normal exit only.
     EXPECT_NE(settings.find("Build=4936"), std::string::npos) << settings;
+}
+
+// Without a file, the first start's window has no room for the measurements pane; a start
+// that laid its group boxes out 1 pixel wide got a GTK warning now and then.
+TEST(Program, StartsWithoutFilesAndPrintsNothing)
+{
+    testsupport::ScratchFolder folder;
+    const testsupport::ProgramRun run =
+        testsupport::RunProgram("/bin/sh", {"-c", kStartAndClose, VELTRANE_EXECUTABLE},
+                                {"XDG_CONFIG_HOME=" + folder.Path("config"), "ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    ExpectNothingPrinted(run.output);
 }

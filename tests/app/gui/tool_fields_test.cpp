@@ -7,6 +7,7 @@
 #include "engine/color_convert.h"
 #include "expect_message.h"
 #include "main_frame_fixture.h"
+#include "menu_by_key.h"
 #include "plot_redraw_counter.h"
 #include "resources/command_ids.h"
 #include "settings/calculations_settings_values.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -349,6 +351,40 @@ TEST_F(ToolFieldsTest, OnAVideoTabAFieldClickedAgainAfterEnterTakesTyping)
         }
     EXPECT_EQ(video->GetFrameIndex(), 3);
     EXPECT_DOUBLE_EQ(CCalculationsSettingsValues::DefaultGamma, 2.5);
+}
+
+// While a field has the focus, the menus open by their mnemonics as from anywhere, and the
+// field goes on taking what is typed: the letters with Alt are no typing.
+TEST_F(ToolFieldsTest, TheMenusOpenFromEachFieldByTheirMnemonics)
+{
+    if (!TestClips::HaveFfmpeg())
+        GTEST_SKIP() << "ffmpeg is needed to make the clip";
+    TestClips clips;
+    ASSERT_NE(OpenClip(clips), nullptr); // a video, so that the frame field takes the focus too
+    const wxMenuBar& bar = *mp_frame->GetMenuBar();
+    wxMenu* const file = bar.GetMenu(bar.FindMenu("File"));
+    wxMenu* const view = bar.GetMenu(bar.FindMenu("View"));
+    const struct
+    {
+        int id;
+        char before, after; // typed before and after the menus opened
+        const char* text;
+    } fields[] = {
+        {ID_GAMMA_FIELD, '2', '5', "25"},
+        {ID_FRAME_FIELD, '1', '2', "12"},
+        {ID_PICTURE_HEIGHT_FIELD, '4', '8', "48"},
+    };
+    for (const auto& f : fields)
+    {
+        SCOPED_TRACE(f.text);
+        TypeInto(f.id, std::string(1, f.before));
+        EXPECT_EQ(MenuOpenedByKey(*mp_frame, 'f', wxMOD_ALT), file);
+        EXPECT_EQ(MenuOpenedByKey(*mp_frame, 'v', wxMOD_ALT), view);
+        EXPECT_TRUE(WaitUntil([this, &f] { return HasFocus(Field(f.id)); }));
+        PressKey(f.after);
+        EXPECT_EQ(Field(f.id).GetValue(), f.text);
+        Field(f.id).ChangeValue("1"); // a value each field takes as it loses the focus
+    }
 }
 
 TEST_F(ToolFieldsTest, TheChannelSelectorSetsTheChannelOfEveryDocument)

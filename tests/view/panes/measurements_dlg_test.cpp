@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/slider.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -231,6 +232,32 @@ TEST_F(MeasurementsPane, DragThatLostTheMouseRestoresSupersamplingWhenIdle)
     PumpEvents();
     EXPECT_EQ(CPlotBarValues::antialiasing_scale, 4);
     EXPECT_FALSE(g_slider_dragging);
+}
+
+// A pane its dock has no room for may be handed a stale size of 1 pixel, or none: its group
+// boxes keep their width then, as a GTK frame cannot be drawn narrower than its border, and
+// take the pane's width again once it has room.
+TEST_F(MeasurementsPane, WithoutRoomTheGroupBoxesKeepTheirWidth)
+{
+    std::vector<const wxStaticBox*> boxes;
+    for (const wxWindow* child : mp_panel->GetChildren())
+        if (const auto* box = dynamic_cast<const wxStaticBox*>(child))
+            boxes.push_back(box);
+    ASSERT_EQ(boxes.size(), 4u); // the read-outs, the MTF level, the rise and the frequency
+    // Docked, once the frame has its size.
+    ASSERT_TRUE(testsupport::WaitUntil([this] { return mp_panel->GetClientSize().x >= 100; }));
+    const int width = mp_panel->GetClientSize().x;
+    for (const wxSize& none : {wxSize(1, 1), wxSize(0, 0)})
+    {
+        mp_panel->SetSize(none);
+        PumpEvents();
+        for (const wxStaticBox* box : boxes)
+            EXPECT_EQ(box->GetSize().x, width) << none.x << "x" << none.y;
+    }
+    mp_panel->SetSize(wxSize(300, 400));
+    PumpEvents();
+    for (const wxStaticBox* box : boxes)
+        EXPECT_EQ(box->GetSize().x, mp_panel->GetClientSize().x);
 }
 
 } // namespace
