@@ -17,8 +17,13 @@
 //   links replaces the file and keeps the links.
 // - A file with other hard links (which a rename would part from it), one beside which no
 //   temporary file can be made (a folder the process may not write), and one whose owner or
-//   group the process may not give a new file, is emptied and written in place: the writes
-//   are still checked, but a failed one loses the old content.
+//   group the process may not give a new file, is written in place: the new content is kept
+//   in memory until Commit, which secures the room for all of it in the file before writing
+//   over the old content, and cuts the file to the new length. A disk without that room fails
+//   the save and leaves the old content whole; only a write that fails after that (an I/O
+//   error) loses it.
+// - A folder out of room or inodes, where not even the temporary file can be made, fails the
+//   save; the old file stays as it was.
 // - A device is written in place, since a rename would replace the node itself.
 class FileReplacement
 {
@@ -33,18 +38,21 @@ public:
 
     std::FILE* Get() const { return mp_file; }
 
-    // Flushes, syncs and closes the file, then renames it over the target; false when any
-    // step failed or an earlier write had failed.
+    // Flushes, syncs and closes the file, then renames it over the target (a file written in
+    // place gets its new content now); false when any step failed or an earlier write had failed.
     bool Commit();
 
 private:
-    // Writes the opened target itself; a regular file is emptied first.
+    // Writes the opened target itself: a device at once, a regular file at Commit.
     void OpenInPlace(int descriptor, bool regular);
 
     std::string m_target;
     std::string m_temporary; // empty when the target is written in place or was replaced
     std::FILE* mp_file = nullptr;
     bool m_sync = false; // whether Commit syncs what was written (not for a device)
+    // A regular file written in place: its descriptor, and the new content mp_file collects.
+    int m_in_place = -1;
+    std::string m_content;
 };
 
 // How writing the whole content of a file ended.
