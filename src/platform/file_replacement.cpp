@@ -1,5 +1,6 @@
 #include "platform/file_replacement.h"
 
+#include "platform/created_file_path.h"
 #include "platform/regular_file.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <random>
 
 namespace
@@ -130,6 +132,11 @@ FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
     {
         if (errno != ENOENT)
             return;
+        // Made where a plain open would make it, so that a link to a file not made yet stays.
+        const std::optional<std::string> created_at = CreatedFilePath(m_target);
+        if (!created_at)
+            return;
+        m_target = *created_at;
         const int created = CreateUniqueFile(FolderOf(m_target), 0666, &m_temporary);
         if (created < 0)
             return;

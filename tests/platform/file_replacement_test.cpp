@@ -118,6 +118,47 @@ TEST(FileReplacement, LinkStaysAndTheFileItNamesIsReplaced)
     EXPECT_EQ(ReadBytes(target), "new");
 }
 
+TEST(FileReplacement, ALinkToAFileNotMadeYetStaysAndTheFileIsMadeWhereItPoints)
+{
+    ScratchFolder scratch;
+    const std::string folder = scratch.Path("");
+    fs::create_directory(folder + "real");
+    fs::create_directory(folder + "links");
+    fs::create_symlink("../real/workspace.vltx", folder + "links/link.vltx");
+    fs::create_symlink("link.vltx", folder + "links/chain.vltx");
+    for (const char* link : {"links/chain.vltx", "links/link.vltx"})
+    {
+        SCOPED_TRACE(link);
+        fs::remove(folder + "real/workspace.vltx");
+        FileReplacement file(wxString::FromUTF8(folder + link));
+        ASSERT_TRUE(file.Get());
+        ASSERT_TRUE(Write(file, "new"));
+        ASSERT_TRUE(file.Commit());
+        EXPECT_TRUE(fs::is_symlink(folder + link));
+        EXPECT_EQ(ReadBytes(folder + "real/workspace.vltx"), "new");
+        EXPECT_EQ(EntryCount(folder + "links"), 2u) << "the two links and nothing else";
+    }
+}
+
+TEST(FileReplacement, ALinkToAFileNotMadeYetInAFolderTheUserMayNotWriteIsRefused)
+{
+    ScratchFolder scratch;
+    testsupport::OpenToEveryone(scratch.Path(""));
+    const std::string closed = scratch.Path("closed");
+    fs::create_directory(closed);
+    ASSERT_EQ(chmod(closed.c_str(), 0555), 0);
+    const std::string link = scratch.Path("link.vltx");
+    fs::create_symlink(closed + "/workspace.vltx", link);
+    {
+        // Root may write any folder.
+        const testsupport::UnprivilegedUser nobody;
+        EXPECT_FALSE(FileReplacement(wxString::FromUTF8(link)).Get());
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(EntryCount(closed), 0u);
+    chmod(closed.c_str(), 0755);
+}
+
 TEST(FileReplacement, DeviceIsWrittenInPlaceNeverReplaced)
 {
     {

@@ -251,6 +251,20 @@ TEST_F(SaveTargetsTest, EveryTargetIsReplacedWrittenInPlaceOrRefusedAlikeByEvery
              return folder + "/" + file;
          },
          Outcome::Refused},
+        {"symbolic link to a file not made yet",
+         [](const std::string& folder, const char* file) {
+             fs::create_symlink(std::string("pointed ") + file, folder + "/" + file);
+             return folder + "/" + file;
+         },
+         Outcome::Replaced},
+        {"symbolic link to a file not made yet in a read-only folder",
+         [](const std::string& folder, const char* file) {
+             fs::create_directory(folder + "/closed");
+             chmod((folder + "/closed").c_str(), 0555);
+             fs::create_symlink(std::string("closed/") + file, folder + "/" + file);
+             return folder + "/" + file;
+         },
+         Outcome::Refused},
         // Nobody reads the pipe: opening it to write would wait for ever.
         {"named pipe",
          [](const std::string& folder, const char* file) {
@@ -287,6 +301,13 @@ TEST_F(SaveTargetsTest, AReplacedFileKeepsItsModeAndEveryNameOfItsLinksTheNewCon
         EXPECT_EQ(fs::status(path).permissions(), fs::perms(0604));
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(ReadBytes(path).rfind(save.start, 0), 0u);
+
+        // A link to a file not made yet: the file is made where it points.
+        const std::string dangling = folder + "/link to a new " + save.file;
+        fs::create_symlink(std::string("new ") + save.file, dangling);
+        Run(save, dangling);
+        EXPECT_TRUE(fs::is_symlink(dangling));
+        EXPECT_EQ(ReadBytes(folder + "/new " + save.file).rfind(save.start, 0), 0u);
 
         fs::create_hard_link(path, folder + "/second name");
         WriteBytes(path, "old content");
