@@ -23,6 +23,7 @@
 namespace
 {
 
+using testsupport::EntryCount;
 using testsupport::FileSizeLimit;
 using testsupport::NodeOf;
 using testsupport::ReadBytes;
@@ -35,12 +36,6 @@ namespace fs = std::filesystem;
 bool Write(FileReplacement& file, const std::string& text)
 {
     return std::fwrite(text.data(), 1, text.size(), file.Get()) == text.size();
-}
-
-// The names in the folder, to see that no temporary file is left behind.
-size_t EntryCount(const std::string& folder)
-{
-    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 TEST(FileReplacement, TargetChangesOnlyWhenCommitted)

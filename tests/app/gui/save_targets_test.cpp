@@ -34,6 +34,7 @@ namespace
 
 namespace fs = std::filesystem;
 
+using testsupport::EntryCount;
 using testsupport::ReadBytes;
 using testsupport::ScopedValue;
 using testsupport::UnprivilegedUser;
@@ -82,12 +83,6 @@ const std::string kPng("\x89PNG", 4);
 using Outcome = testsupport::SaveOutcome;
 using testsupport::NodeOf;
 using testsupport::OutcomeName;
-
-// The names in the folder, to see that no temporary file is left behind.
-long EntryCount(const std::string& folder)
-{
-    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
-}
 
 // A folder for one case, made at once and removed with all it holds when the case ends; a
 // folder the case closed to writing is opened again first.
