@@ -121,7 +121,7 @@ std::string ResolvedPath(const std::string& path)
 
 } // namespace
 
-FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
+FileReplacement::FileReplacement(const wxString& path, mode_t new_file_mode) : m_target(path.fn_str())
 {
     if (m_target.empty())
         return;
@@ -137,7 +137,7 @@ FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
         if (!created_at)
             return;
         m_target = *created_at;
-        const int created = CreateUniqueFile(FolderOf(m_target), 0666, &m_temporary);
+        const int created = CreateUniqueFile(FolderOf(m_target), new_file_mode, &m_temporary);
         if (created < 0)
             return;
         m_sync = true;
@@ -231,9 +231,9 @@ bool FileReplacement::Commit()
     return true;
 }
 
-FileWriteResult ReplaceFileContent(const wxString& path, std::string_view bytes)
+FileWriteResult ReplaceFileContent(const wxString& path, std::string_view bytes, mode_t new_file_mode)
 {
-    FileReplacement file(path);
+    FileReplacement file(path, new_file_mode);
     if (!file.Get())
         return FileWriteResult::NotOpened;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.Get()) == bytes.size();

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@
 // - A regular file, new or not, is written under a unique temporary name in its folder and
 //   renamed over the target only when all of it was written and synced, so a failed write
 //   leaves the previous version whole. The new file gets the old one's owner, group and mode;
-//   a new file gets the mode a plain open gives. A path that names the file through symbolic
+//   a new file gets the mode a plain open with the given mode gives (less the umask). A path that names the file through symbolic
 //   links replaces the file and keeps the links. A link to a file that does not exist yet is
 //   followed as a plain open follows it: the file is made where the chain of links ends (and
 //   refused where such an open would refuse it, in a folder the process may not write, say),
@@ -32,8 +34,8 @@ class FileReplacement
 {
 public:
     // Opens the file to write (the path is opened by its UTF-8 form); Get() is null when the
-    // target is refused or nothing can be opened.
-    explicit FileReplacement(const wxString& path);
+    // target is refused or nothing can be opened. A new file gets new_file_mode less the umask.
+    explicit FileReplacement(const wxString& path, mode_t new_file_mode = 0666);
     // Removes the temporary file unless Commit put it in place.
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
@@ -67,4 +69,4 @@ enum class FileWriteResult
 };
 
 // Writes the bytes as the whole new content of the file through a FileReplacement.
-FileWriteResult ReplaceFileContent(const wxString& path, std::string_view bytes);
+FileWriteResult ReplaceFileContent(const wxString& path, std::string_view bytes, mode_t new_file_mode = 0666);
