@@ -1,5 +1,6 @@
 #include "platform/file_replacement.h"
 
+#include "platform/created_file_path.h"
 #include "platform/regular_file.h"
 
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <new>
+#include <optional>
 #include <random>
 
 namespace
@@ -24,7 +27,7 @@ std::string FolderOf(const std::string& path)
 
 // Creates a file under a new unique name in the folder. Made by open() rather than mkstemp,
 // whose mode is always 0600, so that a new file gets `mode` less the process's umask, as a
-// plain open gives it. -1 when no file can be made there.
+// plain open gives it. -1 when no file can be made there, errno telling why.
 int CreateUniqueFile(const std::string& folder, mode_t mode, std::string* name)
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -55,6 +58,60 @@ bool TakeOverOwnerAndMode(int descriptor, const struct stat& old)
     return fchown(descriptor, old.st_uid, old.st_gid) == 0 && fchmod(descriptor, old.st_mode & 07777) == 0;
 }
 
+// A folder without room for a new file: writing the old one in place instead would need
+// room too, and on a full disk it would lose the old content halfway.
+bool IsOutOfRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Secures the room for `size` bytes in the open file that now holds `old_size`: the blocks of
+// the old content are the file's already, and only what lies beyond them is reserved (from
+// the old end, so that the C library's own reservation, where the file system has none, never
+// reads the file opened only for writing). A failed reservation leaves the old length.
+bool ReserveRoom(int descriptor, off_t old_size, off_t size)
+{
+    if (size <= old_size || posix_fallocate(descriptor, old_size, size - old_size) == 0)
+        return true;
+    // A reservation that failed halfway may have lengthened the file.
+    [[maybe_unused]] const int cut = ftruncate(descriptor, old_size);
+    return false;
+}
+
+// Rewrites the open file with the bytes once their room is secured, so that a full disk
+// leaves the old content whole; then cuts it to their length and syncs it.
+bool RewriteInPlace(int descriptor, const std::string& content)
+{
+    const char* bytes = content.data();
+    const size_t size = content.size();
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || !ReserveRoom(descriptor, status.st_size, static_cast<off_t>(size)))
+        return false;
+    for (size_t done = 0; done < size;)
+    {
+        const ssize_t written = pwrite(descriptor, bytes + done, size - done, static_cast<off_t>(done));
+        if (written > 0)
+            done += static_cast<size_t>(written);
+        else if (written == 0 || errno != EINTR)
+            return false;
+    }
+    return ftruncate(descriptor, static_cast<off_t>(size)) == 0 && fsync(descriptor) == 0;
+}
+
+// The write function of a stream that keeps what is written in the string it is opened on.
+ssize_t KeepWritten(void* content, const char* bytes, size_t size)
+{
+    try
+    {
+        static_cast<std::string*>(content)->append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return -1;
+    }
+}
+
 // The file a path names at the end of its symbolic links, so that the links stay.
 std::string ResolvedPath(const std::string& path)
 {
@@ -64,7 +121,7 @@ std::string ResolvedPath(const std::string& path)
 
 } // namespace
 
-FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
+FileReplacement::FileReplacement(const wxString& path, mode_t new_file_mode) : m_target(path.fn_str())
 {
     if (m_target.empty())
         return;
@@ -75,7 +132,12 @@ FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
     {
         if (errno != ENOENT)
             return;
-        const int created = CreateUniqueFile(FolderOf(m_target), 0666, &m_temporary);
+        // Made where a plain open would make it, so that a link to a file not made yet stays.
+        const std::optional<std::string> created_at = CreatedFilePath(m_target);
+        if (!created_at)
+            return;
+        m_target = *created_at;
+        const int created = CreateUniqueFile(FolderOf(m_target), new_file_mode, &m_temporary);
         if (created < 0)
             return;
         m_sync = true;
@@ -102,6 +164,11 @@ FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
     {
         // Private until it has the old file's owner and mode.
         const int replacement = CreateUniqueFile(FolderOf(m_target), 0600, &m_temporary);
+        if (replacement < 0 && IsOutOfRoom(errno))
+        {
+            close(target);
+            return;
+        }
         if (replacement >= 0 && TakeOverOwnerAndMode(replacement, status))
         {
             close(target);
@@ -120,18 +187,27 @@ FileReplacement::FileReplacement(const wxString& path) : m_target(path.fn_str())
 
 void FileReplacement::OpenInPlace(int descriptor, bool regular)
 {
-    if (regular && ftruncate(descriptor, 0) != 0)
+    if (!regular)
     {
-        close(descriptor);
+        mp_file = StreamOverDescriptor(descriptor, "wb");
         return;
     }
-    mp_file = StreamOverDescriptor(descriptor, "wb");
+    // The new content is kept in memory until Commit: the old one stays as it is until all of
+    // the new one has room in the file. A stream of our own rather than open_memstream, which
+    // breaks when a caller takes its buffer away with setvbuf.
+    mp_file = fopencookie(&m_content, "wb", {nullptr, KeepWritten, nullptr, nullptr});
+    if (mp_file)
+        m_in_place = descriptor;
+    else
+        close(descriptor);
 }
 
 FileReplacement::~FileReplacement()
 {
     if (mp_file)
         std::fclose(mp_file);
+    if (m_in_place >= 0)
+        close(m_in_place);
     if (!m_temporary.empty())
         unlink(m_temporary.c_str());
 }
@@ -141,10 +217,12 @@ bool FileReplacement::Commit()
     if (!mp_file)
         return false;
     bool written = std::fflush(mp_file) == 0 && !std::ferror(mp_file);
-    if (m_sync)
+    if (m_sync && m_in_place < 0)
         written = written && fsync(fileno(mp_file)) == 0;
     written = std::fclose(mp_file) == 0 && written;
     mp_file = nullptr;
+    if (m_in_place >= 0)
+        written = written && RewriteInPlace(m_in_place, m_content);
     if (!written || m_temporary.empty())
         return written;
     if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
@@ -153,9 +231,9 @@ bool FileReplacement::Commit()
     return true;
 }
 
-FileWriteResult ReplaceFileContent(const wxString& path, std::string_view bytes)
+FileWriteResult ReplaceFileContent(const wxString& path, std::string_view bytes, mode_t new_file_mode)
 {
-    FileReplacement file(path);
+    FileReplacement file(path, new_file_mode);
     if (!file.Get())
         return FileWriteResult::NotOpened;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.Get()) == bytes.size();

@@ -1,8 +1,15 @@
 #include "platform/settings_file.h"
 
+#include "platform/file_replacement.h"
+#include "platform/regular_file.h"
+
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
+
+#include <cstdio>
+#include <string>
 
 namespace
 {
@@ -13,6 +20,18 @@ const wxString kFileName = wxS("settings.ini");
 wxString SettingsPathIn(const wxString& config_dir)
 {
     return wxFileName(config_dir + wxS("/") + kFolder, kFileName).GetFullPath();
+}
+
+// Whether the file is there but cannot be read (a file of mode 0200, say), so that the
+// toolkit read nothing from it.
+bool IsUnreadable(const wxString& file)
+{
+    if (!IsRegularFile(file.fn_str()))
+        return false;
+    std::FILE* in = OpenRegularFileForReading(file.fn_str());
+    if (in)
+        std::fclose(in);
+    return !in;
 }
 
 // The machine-wide file is read through a stream, so that nothing can ever be written to it.
@@ -30,8 +49,10 @@ std::unique_ptr<wxFileConfig> ReadOnlyConfig(const wxString& file)
 SettingsFile::SettingsFile(const wxString& system_config_dir)
     : m_user_path(UserFilePath()),
       m_user(kFolder, wxEmptyString, m_user_path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
+      m_user_file_unreadable(IsUnreadable(m_user_path)),
       m_system(ReadOnlyConfig(SettingsPathIn(system_config_dir)))
 {
+    m_user.DisableAutoSave();
     // Values are stored and read back as given, "$" included.
     m_user.SetExpandEnvVars(false);
     if (m_system)
@@ -51,9 +72,14 @@ bool SettingsFile::Write(const wxString& path, const wxString& value)
 bool SettingsFile::Flush()
 {
     const wxFileName file(m_user_path);
-    if (!file.DirExists() && !file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+    if (m_user_file_unreadable || (!file.DirExists() && !file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)))
         return false;
-    return m_user.Flush();
+    wxMemoryOutputStream text;
+    if (!m_user.Save(text, wxConvUTF8))
+        return false;
+    std::string bytes(text.GetLength(), '\0');
+    text.CopyTo(bytes.data(), bytes.size());
+    return ReplaceFileContent(m_user_path, bytes, 0600) == FileWriteResult::Written;
 }
 
 const wxConfigBase& SettingsFile::ReadSource(const wxString& path) const

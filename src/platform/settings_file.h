@@ -21,7 +21,11 @@ public:
     // False when the value cannot be kept.
     bool Write(const wxString& path, const wxString& value);
     // Puts every value written so far on disk, making the user's folder when it is missing;
-    // false when the file cannot be written.
+    // false when the file cannot be written. The file is written as every save of the program
+    // writes its file (see FileReplacement): through a symbolic link to the file it names, a
+    // device in place (whose mode is never copied), a named pipe never; a new file is private
+    // to the user (mode 0600 less the umask). A file that is there but could not be read is
+    // never written over, so that the values it holds are not lost.
     bool Flush();
 
     // For the toolkit's readers and writers of whole configurations (the recent-file list):
@@ -37,9 +41,12 @@ public:
 
 private:
     // Declared first so that it outlives both files: the store reports nothing, a value
-    // it cannot read or write is simply left as it was (the files flush again on destruction).
+    // it cannot read or write is simply left as it was.
     wxLogNull m_quiet;
     wxString m_user_path;
+    // Read from the user's file by the toolkit, but never written by it: its own save would
+    // replace a link by a regular file and give it the mode of whatever the link named.
     wxFileConfig m_user;
+    bool m_user_file_unreadable;
     std::unique_ptr<wxFileConfig> m_system; // read from its file and never tied to it; null without one
 };

@@ -1,7 +1,10 @@
 #include "platform/tuned_start.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -60,12 +63,20 @@ bool ListsTunable(const std::string& list, const std::string& name)
     return false;
 }
 
-bool IsWaitVariable(const std::string& name)
+// The value of a "name=value" item.
+std::string ValueOf(const std::string& item)
 {
-    for (const char* variable : kWaitVariables)
-        if (name == variable)
-            return true;
-    return false;
+    return item.substr(item.find('=') + 1);
+}
+
+// Where the first "name=value" entry of the name is; none when there is none.
+std::optional<size_t> FirstEntry(const std::vector<std::string>& entries, const std::string& name)
+{
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].size() > name.size() && entries[i].compare(0, name.size(), name) == 0 &&
+            entries[i][name.size()] == '=')
+            return i;
+    return std::nullopt;
 }
 
 std::string TunablesSetting()
@@ -101,49 +112,61 @@ std::vector<std::string> StartVariables()
 
 std::vector<std::string> TunedEnvironment(const std::vector<std::string>& environment)
 {
-    std::vector<std::string> tuned;
-    std::vector<std::string> users_values;
-    std::string set_names;
-    bool has_tunables = false;
-    bool has_wait = false;
-    const auto note_set = [&set_names](const std::string& name) {
-        set_names += (set_names.empty() ? "" : ":") + name;
-    };
-    for (const std::string& entry : environment)
-    {
-        const size_t equals = entry.find('=');
-        const std::string name = entry.substr(0, equals);
-        // Only the first: the one the program reads back and puts back.
-        if (equals != std::string::npos && name == kTunablesVariable && !has_tunables)
+    std::vector<std::string> tuned = environment;
+    // The variables the program puts back as the user had them, in the order it does so.
+    std::vector<std::string> set_names;
+    // The user's values of the variables changed, still to be kept under the prefix.
+    std::vector<std::pair<std::string, std::string>> users_values;
+    // Gives the variable the value in place of the user's first entry of it, whose value is to
+    // be kept; true then. Else adds the entry.
+    const auto set = [&tuned, &users_values](const std::string& name, const std::string& value) {
+        const std::optional<size_t> users = FirstEntry(tuned, name);
+        if (!users)
         {
-            has_tunables = true;
-            const std::string list = entry.substr(equals + 1);
-            if (!ListsTunable(list, kHugePagesTunable))
-            {
-                tuned.push_back(entry + (list.empty() ? "" : ":") + HugePagesItem());
-                users_values.push_back(kUsersValuePrefix + entry);
-                note_set(name);
-                continue;
-            }
+            tuned.push_back(name + "=" + value);
+            return false;
         }
-        if (equals != std::string::npos && IsWaitVariable(name))
-            has_wait = true;
-        tuned.push_back(entry);
-    }
-    if (!has_tunables)
+        users_values.emplace_back(name, ValueOf(tuned[*users]));
+        tuned[*users] = name + "=" + value;
+        return true;
+    };
+
+    const std::optional<size_t> tunables = FirstEntry(environment, kTunablesVariable);
+    const std::string list = tunables ? ValueOf(environment[*tunables]) : std::string();
+    if (!ListsTunable(list, kHugePagesTunable))
     {
-        tuned.push_back(TunablesSetting());
-        note_set(kTunablesVariable);
+        set(kTunablesVariable, list + (list.empty() ? "" : ":") + HugePagesItem());
+        set_names.push_back(kTunablesVariable);
     }
-    if (!has_wait)
+    if (std::none_of(std::begin(kWaitVariables), std::end(kWaitVariables),
+                     [&environment](const char* name) { return FirstEntry(environment, name).has_value(); }))
     {
-        tuned.push_back(kWaitSetting);
-        note_set(NameOf(kWaitSetting));
+        set(NameOf(kWaitSetting), ValueOf(kWaitSetting));
+        set_names.push_back(NameOf(kWaitSetting));
     }
-    if (set_names.empty())
-        return tuned;
-    tuned.insert(tuned.end(), users_values.begin(), users_values.end());
-    tuned.push_back(std::string(kSetNote) + "=" + set_names);
+    // A note of the user's own is put back like a setting, and must not be taken for ours.
+    const std::optional<size_t> users_note = FirstEntry(environment, kSetNote);
+    if (set_names.empty() && !users_note)
+        return environment;
+    if (users_note)
+    {
+        set_names.push_back(kSetNote);
+        users_values.emplace_back(kSetNote, ValueOf(environment[*users_note]));
+    }
+    // A variable of the user's under the name of a kept value is itself kept and put back.
+    for (size_t i = 0; i < users_values.size(); ++i)
+    {
+        const std::string kept = kUsersValuePrefix + users_values[i].first;
+        if (set(kept, std::string(users_values[i].second)))
+            set_names.push_back(kept);
+    }
+    std::string note;
+    for (const std::string& name : set_names)
+        note += (note.empty() ? "" : ":") + name;
+    if (users_note)
+        tuned[*users_note] = std::string(kSetNote) + "=" + note;
+    else
+        tuned.push_back(std::string(kSetNote) + "=" + note);
     return tuned;
 }
 
@@ -162,17 +185,22 @@ void RemoveStartSettings()
     const char* note = std::getenv(kSetNote);
     if (!note)
         return;
-    for (const std::string& name : Items(note))
+    const std::vector<std::string> names = Items(note);
+    const auto listed = [&names](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (const std::string& name : names)
     {
         const std::string users_value = kUsersValuePrefix + name;
         // setenv replaces the first entry of the name, the one the launcher changed.
         if (const char* value = std::getenv(users_value.c_str()))
-        {
             setenv(name.c_str(), value, 1);
-            unsetenv(users_value.c_str());
-        }
         else
             unsetenv(name.c_str());
+        // A kept value that replaced a variable of the user's is put back in its own turn.
+        if (!listed(users_value))
+            unsetenv(users_value.c_str());
     }
-    unsetenv(kSetNote);
+    if (!listed(kSetNote))
+        unsetenv(kSetNote);
 }

@@ -17,15 +17,18 @@ std::vector<std::string> CurrentEnvironment();
 // The settings as they are added to an environment without any of them.
 std::vector<std::string> StartSettings();
 
-// Every variable the launcher reads or writes: GLIBC_TUNABLES, the OpenMP wait variables and
-// the note it leaves for the program.
+// Every variable the launcher reads or writes: GLIBC_TUNABLES, the OpenMP wait variables, the
+// user's values it keeps and the note it leaves for the program. (A user's own variable under
+// the name of a kept value is kept too, under a longer name.)
 std::vector<std::string> StartVariables();
 
 // The environment ("NAME=value" entries, in order) to start the program with: environment with
 // the settings it lacks added, and a note of what was changed, with the user's value of a
 // changed variable. The huge-page tunable is appended to a GLIBC_TUNABLES that does not name it;
 // the wait policy is added when no OpenMP wait variable is there. A value the user set is never
-// replaced. environment itself when no setting is missing.
+// replaced. The user's own variables of the launcher's names (a note, or a value kept under the
+// prefix) are changed and noted like a setting, so that they come back as they were.
+// environment itself when no setting is missing and it holds no note.
 std::vector<std::string> TunedEnvironment(const std::vector<std::string>& environment);
 
 // Executes program in this process with the arguments argv and this process's environment as
@@ -35,6 +38,6 @@ void StartTuned(const char* program, char** argv);
 
 // Called first in the program's main, once the C library and the OpenMP runtime have read the
 // settings: puts every variable named in the launcher's note back as the user had it (the
-// user's value, or none) and takes the note away. Changes nothing in a program started
-// directly.
+// user's value, or none) and takes the note away, or puts back the user's own note. Changes
+// nothing in a program started directly, unless its environment holds a note of its own.
 void RemoveStartSettings();

@@ -23,6 +23,7 @@
 namespace
 {
 
+using testsupport::EntryCount;
 using testsupport::FileSizeLimit;
 using testsupport::NodeOf;
 using testsupport::ReadBytes;
@@ -35,12 +36,6 @@ namespace fs = std::filesystem;
 bool Write(FileReplacement& file, const std::string& text)
 {
     return std::fwrite(text.data(), 1, text.size(), file.Get()) == text.size();
-}
-
-// The names in the folder, to see that no temporary file is left behind.
-size_t EntryCount(const std::string& folder)
-{
-    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
 TEST(FileReplacement, TargetChangesOnlyWhenCommitted)
@@ -116,6 +111,47 @@ TEST(FileReplacement, LinkStaysAndTheFileItNamesIsReplaced)
     ASSERT_TRUE(file.Commit());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadBytes(target), "new");
+}
+
+TEST(FileReplacement, ALinkToAFileNotMadeYetStaysAndTheFileIsMadeWhereItPoints)
+{
+    ScratchFolder scratch;
+    const std::string folder = scratch.Path("");
+    fs::create_directory(folder + "real");
+    fs::create_directory(folder + "links");
+    fs::create_symlink("../real/workspace.vltx", folder + "links/link.vltx");
+    fs::create_symlink("link.vltx", folder + "links/chain.vltx");
+    for (const char* link : {"links/chain.vltx", "links/link.vltx"})
+    {
+        SCOPED_TRACE(link);
+        fs::remove(folder + "real/workspace.vltx");
+        FileReplacement file(wxString::FromUTF8(folder + link));
+        ASSERT_TRUE(file.Get());
+        ASSERT_TRUE(Write(file, "new"));
+        ASSERT_TRUE(file.Commit());
+        EXPECT_TRUE(fs::is_symlink(folder + link));
+        EXPECT_EQ(ReadBytes(folder + "real/workspace.vltx"), "new");
+        EXPECT_EQ(EntryCount(folder + "links"), 2u) << "the two links and nothing else";
+    }
+}
+
+TEST(FileReplacement, ALinkToAFileNotMadeYetInAFolderTheUserMayNotWriteIsRefused)
+{
+    ScratchFolder scratch;
+    testsupport::OpenToEveryone(scratch.Path(""));
+    const std::string closed = scratch.Path("closed");
+    fs::create_directory(closed);
+    ASSERT_EQ(chmod(closed.c_str(), 0555), 0);
+    const std::string link = scratch.Path("link.vltx");
+    fs::create_symlink(closed + "/workspace.vltx", link);
+    {
+        // Root may write any folder.
+        const testsupport::UnprivilegedUser nobody;
+        EXPECT_FALSE(FileReplacement(wxString::FromUTF8(link)).Get());
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(EntryCount(closed), 0u);
+    chmod(closed.c_str(), 0755);
 }
 
 TEST(FileReplacement, DeviceIsWrittenInPlaceNeverReplaced)
@@ -317,22 +353,92 @@ TEST(FileReplacement, AFileOfAnotherUserIsRefusedAndItsOwnerKeptWhereThatMayBe)
     EXPECT_EQ(ReadBytes(nobodys), "new");
 }
 
-TEST(FileReplacement, AFullDiskKeepsTheOldFileWhole)
+TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileWhole)
 {
+    // The old content spans several blocks, and the new one needs more than it holds.
+    std::string old_content;
+    for (int i = 0; old_content.size() < 10000; ++i)
+        old_content += "old line " + std::to_string(i) + "\n";
+    const std::string new_content(30000, 'n');
+    using MakeTarget = std::function<std::string(const testsupport::SmallTmpfs& disk)>; // the target's path
+    const MakeTarget plain = [&](const testsupport::SmallTmpfs& disk) {
+        WriteFileWithMode(disk.Path("plain.txt"), old_content, 0666);
+        return disk.Path("plain.txt");
+    };
+    const MakeTarget hard_linked = [&](const testsupport::SmallTmpfs& disk) {
+        WriteFileWithMode(disk.Path("linked.txt"), old_content, 0666);
+        fs::create_hard_link(disk.Path("linked.txt"), disk.Path("other name.txt"));
+        return disk.Path("linked.txt");
+    };
+    const MakeTarget in_read_only_folder = [&](const testsupport::SmallTmpfs& disk) {
+        fs::create_directory(disk.Path("closed"));
+        WriteFileWithMode(disk.Path("closed/plain.txt"), old_content, 0666);
+        chmod(disk.Path("closed").c_str(), 0555);
+        return disk.Path("closed/plain.txt");
+    };
+    const struct
+    {
+        const char* name;
+        MakeTarget make;
+        bool full;           // no data block is left
+        bool without_inodes; // no file can be made
+        bool saved;
+    } cases[] = {
+        {"full: plain file", plain, true, false, false},
+        {"full: file with another hard link", hard_linked, true, false, false},
+        {"full: file in a read-only folder", in_read_only_folder, true, false, false},
+        // No file can be made beside it: the save fails rather than write in place.
+        {"without inodes: plain file", plain, false, true, false},
+        // Written in place by design, which takes no new inode: the save rightly succeeds.
+        {"without inodes: file with another hard link", hard_linked, false, true, true},
+        {"without inodes: file in a read-only folder", in_read_only_folder, false, true, true},
+        {"full and without inodes: plain file", plain, true, true, false},
+        {"full and without inodes: file with another hard link", hard_linked, true, true, false},
+        {"full and without inodes: file in a read-only folder", in_read_only_folder, true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const testsupport::SmallTmpfs disk;
+        if (!disk.Mounted())
+            GTEST_SKIP() << "mounting a small tmpfs is not permitted here (it needs root)";
+        // The user's files and save: root's rights would ignore the read-only folder.
+        const testsupport::UnprivilegedUser nobody;
+        const std::string path = c.make(disk);
+        if (c.full)
+            disk.Fill();
+        if (c.without_inodes)
+            disk.UseUpInodes();
+        const std::string folder = fs::path(path).parent_path().string();
+        const size_t entries = EntryCount(folder);
+        bool saved = false;
+        {
+            FileReplacement file(wxString::FromUTF8(path));
+            saved = file.Get() && Write(file, new_content) && file.Commit();
+        }
+        EXPECT_EQ(saved, c.saved);
+        const std::string content = ReadBytes(path);
+        EXPECT_TRUE(content == (c.saved ? new_content : old_content))
+            << (c.saved ? "the new content" : "the old content") << " expected, found " << content.size()
+            << " bytes starting " << content.substr(0, 20);
+        EXPECT_EQ(EntryCount(folder), entries) << "no temporary file is left";
+    }
+}
+
+TEST(FileReplacement, AShorterContentIsWrittenInPlaceOnAFullDisk)
+{
+    // The blocks of the old content take the new one: a full disk need not fail the save.
     testsupport::SmallTmpfs disk;
     if (!disk.Mounted())
         GTEST_SKIP() << "mounting a small tmpfs is not permitted here (it needs root)";
-    const std::string path = disk.Path("workspace.vltx");
-    WriteBytes(path, "old");
+    const std::string path = disk.Path("linked.txt");
+    WriteBytes(path, std::string(10000, 'o'));
+    fs::create_hard_link(path, disk.Path("other name.txt"));
     disk.Fill();
-    {
-        FileReplacement file(wxString::FromUTF8(path));
-        ASSERT_TRUE(file.Get());
-        Write(file, std::string(20000, 'x'));
-        EXPECT_FALSE(file.Commit());
-    }
-    EXPECT_EQ(ReadBytes(path), "old");
-    EXPECT_EQ(EntryCount(disk.Path("")), 2u) << "the file and the filler, no temporary file";
+    FileReplacement file(wxString::FromUTF8(path));
+    ASSERT_TRUE(Write(file, "new"));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(ReadBytes(disk.Path("other name.txt")), "new");
 }
 
 TEST(FileReplacement, TheProcesssUmaskNeverChanges)

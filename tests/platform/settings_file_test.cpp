@@ -1,18 +1,24 @@
 #include "platform/settings_file.h"
 
+#include "support/save_outcome.h"
 #include "support/scoped_config_home.h"
 #include "support/scratch_folder.h"
+#include "support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace
 {
 
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
+using testsupport::WriteFileWithMode;
 
 class SettingsFileTest : public ::testing::Test
 {
@@ -142,6 +148,78 @@ TEST_F(SettingsFileTest, AWholeConfigurationIsReadFromTheFileThatHoldsTheValue)
     EXPECT_TRUE(file.ReadSource("Layout").Read("Layout", &value));
     EXPECT_EQ(value, "machine");
     EXPECT_EQ(&file.ReadSource("none"), &file.ReadSource("Calculation/Subsampling"));
+}
+
+TEST_F(SettingsFileTest, TheFileIsWrittenThroughItsLinksAndANewOneIsPrivate)
+{
+    namespace fs = std::filesystem;
+    const mode_t previous = umask(022);
+    fs::create_directories(fs::path(UserFile()).parent_path());
+    const std::string elsewhere = m_scratch.Path("elsewhere");
+    fs::create_directories(elsewhere);
+    const std::string pipe = m_scratch.Path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto link_to = [this](const std::string& target) { fs::create_symlink(target, UserFile()); };
+    const struct
+    {
+        const char* name;
+        std::function<void()> make; // what the user file's path is to name
+        bool flushed;
+        std::string holder;     // the file that then holds the values; empty for none
+        unsigned permissions;   // its permissions
+    } cases[] = {
+        {"no file", [] {}, true, UserFile(), 0600},
+        {"link to a file",
+         [&] {
+             WriteFileWithMode(elsewhere + "/settings.ini", "", 0640);
+             link_to(elsewhere + "/settings.ini");
+         },
+         true, elsewhere + "/settings.ini", 0640},
+        {"link to a file not made yet", [&] { link_to(elsewhere + "/new.ini"); }, true, elsewhere + "/new.ini", 0600},
+        // Written in place, and the values are gone.
+        {"link to a device", [&] { link_to("/dev/zero"); }, true, "", 0},
+        {"link to a named pipe", [&] { link_to(pipe); }, false, "", 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove(UserFile());
+        c.make();
+        const bool link = fs::is_symlink(UserFile());
+        EXPECT_EQ(Store("Calculation/Subsampling", "7"), c.flushed);
+        EXPECT_EQ(fs::is_symlink(UserFile()), link) << "a link stays a link";
+        if (!c.holder.empty())
+        {
+            EXPECT_NE(ReadBytes(c.holder).find("[Calculation]\nSubsampling=7\n"), std::string::npos);
+            EXPECT_EQ(testsupport::NodeOf(c.holder).permissions, c.permissions);
+        }
+    }
+    umask(previous);
+    EXPECT_EQ(testsupport::NodeOf("/dev/zero").type, static_cast<mode_t>(S_IFCHR));
+    EXPECT_EQ(testsupport::NodeOf(pipe).type, static_cast<mode_t>(S_IFIFO));
+    EXPECT_EQ(testsupport::EntryCount(elsewhere), 2u) << "the two files and nothing else";
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = fs::path(UserFile()).parent_path().string();
+    fs::create_directories(folder);
+    const std::string text = "[Calculation]\nHammingR=12\n";
+    WriteFileWithMode(UserFile(), text, 0200);
+    // Root reads any file: the user's own file, and the user writes it.
+    if (testsupport::UnprivilegedUser::RunningAsRoot())
+    {
+        for (const std::string& open : {fs::path(m_home.Path()).parent_path().string(), m_home.Path(), folder})
+            testsupport::OpenToEveryone(open);
+        ASSERT_EQ(chown(UserFile().c_str(), testsupport::UnprivilegedUser::kUser, testsupport::UnprivilegedUser::kGroup), 0);
+    }
+    {
+        const testsupport::UnprivilegedUser user;
+        EXPECT_FALSE(Store("Calculation/Subsampling", "7"));
+    }
+    chmod(UserFile().c_str(), 0600);
+    EXPECT_EQ(ReadBytes(UserFile()), text);
 }
 
 TEST_F(SettingsFileTest, UserFileDefaultsToTheHomeConfigFolder)

@@ -46,6 +46,25 @@ TEST(TunedEnvironment, AddsWhatIsMissingNotesItAndKeepsTheRestInOrder)
         {{"GOMP_SPINCOUNT=1000"}, {"GOMP_SPINCOUNT=1000", kHugePages, kSetTunables}},
         {{"GLIBC_TUNABLES=glibc.malloc.hugetlb=0"},
          {"GLIBC_TUNABLES=glibc.malloc.hugetlb=0", kPassiveWait, "VELTRANE_LAUNCHER_SET=OMP_WAIT_POLICY"}},
+        // The user's own note is changed in place and noted with its value, and so is a user's
+        // variable under the name of a kept value.
+        {{"A=1", "VELTRANE_LAUNCHER_SET=HOME"},
+         {"A=1", "VELTRANE_LAUNCHER_SET=GLIBC_TUNABLES:OMP_WAIT_POLICY:VELTRANE_LAUNCHER_SET", kHugePages,
+          kPassiveWait, "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_SET=HOME"}},
+        {{"VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES=mine", "GLIBC_TUNABLES=glibc.malloc.check=3", kPassiveWait},
+         {"VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES=glibc.malloc.check=3",
+          "GLIBC_TUNABLES=glibc.malloc.check=3:glibc.malloc.hugetlb=1", kPassiveWait,
+          "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES=mine",
+          "VELTRANE_LAUNCHER_SET=GLIBC_TUNABLES:VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES"}},
+        // No setting is missing, but the note is the user's.
+        {{"GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "OMP_WAIT_POLICY=active", "VELTRANE_LAUNCHER_SET=x"},
+         {"GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "OMP_WAIT_POLICY=active",
+          "VELTRANE_LAUNCHER_SET=VELTRANE_LAUNCHER_SET", "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_SET=x"}},
+        // What the launcher gives the program, run through the launcher once more: its note is
+        // the user's now.
+        {{"PATH=/bin", kHugePages, kPassiveWait, kSetBoth},
+         {"PATH=/bin", kHugePages, kPassiveWait, "VELTRANE_LAUNCHER_SET=VELTRANE_LAUNCHER_SET",
+          "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_SET=GLIBC_TUNABLES:OMP_WAIT_POLICY"}},
         // The first of two is the one the program reads back and puts back: only it changes.
         {{"GLIBC_TUNABLES=glibc.malloc.check=3", "GLIBC_TUNABLES=glibc.malloc.check=0", kPassiveWait},
          {"GLIBC_TUNABLES=glibc.malloc.check=3:glibc.malloc.hugetlb=1", "GLIBC_TUNABLES=glibc.malloc.check=0",
@@ -61,8 +80,6 @@ TEST(TunedEnvironment, NothingChangesWhenNoSettingIsMissing)
         {"GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "OMP_WAIT_POLICY=active"},
         {"GLIBC_TUNABLES=glibc.malloc.check=3:glibc.malloc.hugetlb=2", "GOMP_SPINCOUNT=1000"},
         {"GLIBC_TUNABLES=glibc.malloc.hugetlb", "OMP_WAIT_POLICY=passive", "PATH=/bin"},
-        // What the launcher gives the program, were it run through the launcher once more.
-        TunedEnvironment({"PATH=/bin"}),
     };
     for (const Entries& environment : cases)
         EXPECT_EQ(TunedEnvironment(environment), environment) << ::testing::PrintToString(environment);

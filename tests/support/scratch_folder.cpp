@@ -43,6 +43,12 @@ ScratchFolder::~ScratchFolder()
 
 std::string ScratchFolder::Path(const std::string& name) const { return m_path + "/" + name; }
 
+size_t EntryCount(const std::string& folder)
+{
+    return static_cast<size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

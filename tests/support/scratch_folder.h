@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace testsupport
@@ -37,6 +38,9 @@ private:
 
 // Makes a fresh folder under the system's temporary folder, named from the prefix; its path.
 std::string MakeTemporaryFolder(const std::string& prefix);
+
+// How many names the folder holds, to see that nothing was left behind.
+size_t EntryCount(const std::string& folder);
 
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadBytes(const std::string& path);

@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,9 +14,10 @@
 namespace testsupport
 {
 
-SmallTmpfs::SmallTmpfs(size_t bytes) : m_folder(MakeTemporaryFolder("veltrane-tmpfs"))
+SmallTmpfs::SmallTmpfs(size_t bytes, size_t inodes) : m_folder(MakeTemporaryFolder("veltrane-tmpfs"))
 {
-    const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
+    const std::string options =
+        "size=" + std::to_string(bytes) + ",nr_inodes=" + std::to_string(inodes) + ",mode=0777";
     m_mounted = mount("tmpfs", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
 }
 
@@ -45,6 +47,22 @@ void SmallTmpfs::Fill() const
     {
     }
     close(file);
+}
+
+void SmallTmpfs::UseUpInodes() const
+{
+    for (int i = 0;; ++i)
+    {
+        const std::string name = Path(".inode-" + std::to_string(i));
+        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file < 0)
+        {
+            if (errno != ENOSPC)
+                throw std::runtime_error("cannot use up the inodes of the tmpfs");
+            return;
+        }
+        close(file);
+    }
 }
 
 }  // namespace testsupport

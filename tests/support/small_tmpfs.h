@@ -12,7 +12,8 @@ namespace testsupport
 class SmallTmpfs
 {
 public:
-    explicit SmallTmpfs(size_t bytes = 64 * 1024);
+    // Room for `bytes` of data and `inodes` files, folders and links (its root one of them).
+    explicit SmallTmpfs(size_t bytes = 64 * 1024, size_t inodes = 128);
     ~SmallTmpfs();
     SmallTmpfs(const SmallTmpfs&) = delete;
     SmallTmpfs& operator=(const SmallTmpfs&) = delete;
@@ -23,6 +24,9 @@ public:
     // Takes up the room that is left with a file of its own, so that the next write of any
     // data fails with "no space left".
     void Fill() const;
+    // Makes empty files until no inode is left, so that the next file, folder or hard link
+    // cannot be made ("no space left") while data may still be written into existing files.
+    void UseUpInodes() const;
 
 private:
     std::string m_folder;

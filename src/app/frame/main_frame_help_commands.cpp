@@ -2,9 +2,8 @@
 #include "app/frame/main_frame.h"
 
 #include "app/frame/about_dialog.h"
+#include "app/frame/web_browser.h"
 #include "table/maker_web_site.h"
-
-#include <wx/utils.h>
 
 void CMainFrame::OnAbout(wxCommandEvent&)
 {
@@ -15,5 +14,5 @@ void CMainFrame::OnAbout(wxCommandEvent&)
 
 void CMainFrame::OnWebSite(wxCommandEvent&)
 {
-    wxLaunchDefaultBrowser(MakerWebSite());
+    OpenInWebBrowser(MakerWebSite());
 }

@@ -5,6 +5,7 @@
 #include "app/frame/application_icon.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/main_window.h"
+#include "app/frame/web_browser.h"
 #include "app/start/command_line.h"
 #include "app/start/settings_store.h"
 #include "app/start/start_up.h"
@@ -13,6 +14,7 @@
 #include "view/image/image_view.h"
 
 #include <wx/filename.h>
+#include <wx/hyperlink.h>
 #include <wx/stdpaths.h>
 #include <wx/xrc/xmlres.h>
 
@@ -23,6 +25,9 @@ bool CKorvexApplication::OnInit()
     PrepareStartUp();
     if (!wxApp::OnInit())
         return false;
+    // The links of the dialogs (the About box, the calculation settings) come here last, to
+    // open the page as the help menu does, in a browser with the user's environment.
+    Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { OpenInWebBrowser(event.GetURL()); });
     g_exe_dir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
 
     wxXmlResource::Get()->InitAllHandlers();

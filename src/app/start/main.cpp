@@ -4,6 +4,7 @@
 #include "app/start/korvex_application.h"
 #include "platform/named_lock.h"
 #include "platform/tuned_start.h"
+#include "platform/users_environment.h"
 
 #include <wx/log.h>
 
@@ -27,8 +28,10 @@ wxAppConsole* CreateBatchApplication()
 int main(int argc, char** argv)
 {
     // The C library and the OpenMP runtime have read the launcher's settings by now; the
-    // processes this one starts (the web browser) get the environment the user gave.
+    // processes this one starts (the web browser) get the environment the user gave, kept
+    // before this program and its toolkit set variables of their own.
     RemoveStartSettings();
+    KeepUsersEnvironment();
     // Debug assertions report nothing at run time and debug traces are dropped.
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);

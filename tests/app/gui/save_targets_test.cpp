@@ -34,6 +34,7 @@ namespace
 
 namespace fs = std::filesystem;
 
+using testsupport::EntryCount;
 using testsupport::ReadBytes;
 using testsupport::ScopedValue;
 using testsupport::UnprivilegedUser;
@@ -245,6 +246,20 @@ TEST_F(SaveTargetsTest, EveryTargetIsReplacedWrittenInPlaceOrRefusedAlikeByEvery
              return folder + "/" + file;
          },
          Outcome::Refused},
+        {"symbolic link to a file not made yet",
+         [](const std::string& folder, const char* file) {
+             fs::create_symlink(std::string("pointed ") + file, folder + "/" + file);
+             return folder + "/" + file;
+         },
+         Outcome::Replaced},
+        {"symbolic link to a file not made yet in a read-only folder",
+         [](const std::string& folder, const char* file) {
+             fs::create_directory(folder + "/closed");
+             chmod((folder + "/closed").c_str(), 0555);
+             fs::create_symlink(std::string("closed/") + file, folder + "/" + file);
+             return folder + "/" + file;
+         },
+         Outcome::Refused},
         // Nobody reads the pipe: opening it to write would wait for ever.
         {"named pipe",
          [](const std::string& folder, const char* file) {
@@ -281,6 +296,13 @@ TEST_F(SaveTargetsTest, AReplacedFileKeepsItsModeAndEveryNameOfItsLinksTheNewCon
         EXPECT_EQ(fs::status(path).permissions(), fs::perms(0604));
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(ReadBytes(path).rfind(save.start, 0), 0u);
+
+        // A link to a file not made yet: the file is made where it points.
+        const std::string dangling = folder + "/link to a new " + save.file;
+        fs::create_symlink(std::string("new ") + save.file, dangling);
+        Run(save, dangling);
+        EXPECT_TRUE(fs::is_symlink(dangling));
+        EXPECT_EQ(ReadBytes(folder + "/new " + save.file).rfind(save.start, 0), 0u);
 
         fs::create_hard_link(path, folder + "/second name");
         WriteBytes(path, "old content");
@@ -324,25 +346,85 @@ TEST_F(SaveTargetsTest, AFileOfAnotherUserIsRefusedOrKeepsItsOwner)
     }
 }
 
-TEST_F(SaveTargetsTest, AFullDiskIsReportedAndTheOldFileStaysWhole)
+TEST_F(SaveTargetsTest, AFullDiskOrOneWithoutInodesIsReportedAndTheOldFileStaysWhole)
 {
-    testsupport::SmallTmpfs disk;
-    if (!disk.Mounted())
-        GTEST_SKIP() << "mounting a small tmpfs is not permitted here (it needs root)";
-    for (const Save& save : kSaves)
-        OldFile(disk.Path(""), save.file, 0644);
-    disk.Fill();
-    for (const Save& save : kSaves)
+    using testsupport::SmallTmpfs;
+    // Each makes the old file of a save on the disk; its path.
+    const struct
     {
-        SCOPED_TRACE(save.name);
-        const std::vector<MessageBoxes::Shown> shown = Run(save, disk.Path(save.file));
-        ASSERT_EQ(shown.size(), 1u) << "the failure is reported";
-        EXPECT_EQ(shown[0].caption, save.caption);
-        EXPECT_EQ(ReadBytes(disk.Path(save.file)), "old content");
-    }
-    EXPECT_EQ(std::distance(fs::directory_iterator(disk.Path("")), fs::directory_iterator()),
-              static_cast<long>(std::size(kSaves)) + 1)
-        << "the old files and the filler, no temporary file";
+        const char* name;
+        std::function<std::string(const SmallTmpfs& disk, const char* file)> make;
+        bool in_place; // written in place by design
+    } targets[] = {
+        {"file", [](const SmallTmpfs& disk, const char* file) { return OldFile(disk.Path(""), file, 0666); }, false},
+        {"file with another hard link",
+         [](const SmallTmpfs& disk, const char* file) {
+             const std::string path = OldFile(disk.Path(""), file, 0666);
+             fs::create_hard_link(path, disk.Path(std::string("other name of ") + file));
+             return path;
+         },
+         true},
+        {"file in a read-only folder",
+         [](const SmallTmpfs& disk, const char* file) {
+             fs::create_directories(disk.Path("closed"));
+             return OldFile(disk.Path("closed"), file, 0666);
+         },
+         true},
+    };
+    const struct
+    {
+        const char* name;
+        bool full;           // no data block is left
+        bool without_inodes; // no file can be made
+    } disks[] = {{"full", true, false}, {"without inodes", false, true}};
+    for (const auto& target : targets)
+        for (const auto& state : disks)
+        {
+            SCOPED_TRACE(std::string(target.name) + " on a disk " + state.name);
+            // Room for every new file when only the inodes are used up.
+            const SmallTmpfs disk(1024 * 1024);
+            if (!disk.Mounted())
+                GTEST_SKIP() << "mounting a small tmpfs is not permitted here (it needs root)";
+            // The user's files and saves: root's rights would ignore the read-only folder.
+            const UnprivilegedUser user;
+            std::vector<std::string> paths;
+            for (const Save& save : kSaves)
+                paths.push_back(target.make(disk, save.file));
+            chmod(disk.Path("closed").c_str(), 0555);
+            if (state.full)
+                disk.Fill();
+            if (state.without_inodes)
+                disk.UseUpInodes();
+            const std::string folder = fs::path(paths.front()).parent_path().string();
+            const auto entries = EntryCount(folder);
+            for (size_t i = 0; i < std::size(kSaves); ++i)
+            {
+                const Save& save = kSaves[i];
+                SCOPED_TRACE(save.name);
+                const std::vector<MessageBoxes::Shown> shown = Run(save, paths[i]);
+                // Written in place, which takes no new inode, a save rightly succeeds without
+                // inodes, and on a full disk too when the new content fits in the blocks of the
+                // old one (as the small files do). A replaced file always needs a new one.
+                const bool reported = !shown.empty();
+                if (!target.in_place)
+                {
+                    EXPECT_TRUE(reported);
+                }
+                if (target.in_place && state.without_inodes)
+                {
+                    EXPECT_FALSE(reported) << shown.front().message;
+                }
+                if (!reported)
+                {
+                    EXPECT_EQ(ReadBytes(paths[i]).rfind(save.start, 0), 0u) << "the new content";
+                    continue;
+                }
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown[0].caption, save.caption);
+                EXPECT_EQ(ReadBytes(paths[i]), "old content");
+            }
+            EXPECT_EQ(EntryCount(folder), entries) << "no temporary file is left";
+        }
 }
 
 } // namespace

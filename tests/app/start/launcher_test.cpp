@@ -164,6 +164,23 @@ TEST_F(LauncherTest, KeepsTheUsersOwnValues)
     }
 }
 
+TEST_F(LauncherTest, TheUsersOwnVariablesOfTheLaunchersNamesComeBackAsTheyWere)
+{
+    const Entries cases[] = {
+        {"VELTRANE_LAUNCHER_SET=HOME"},
+        // Nothing to add, but the note is the user's.
+        {"VELTRANE_LAUNCHER_SET=GLIBC_TUNABLES", "GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "OMP_WAIT_POLICY=active"},
+        {"VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES=mine", "GLIBC_TUNABLES=glibc.malloc.check=0"},
+        {"VELTRANE_LAUNCHER_SET=a", "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_SET=b"},
+    };
+    for (const Entries& set : cases)
+    {
+        const ProbeReport report = Run(m_launcher, {"a"}, set);
+        EXPECT_EQ(report.left, GivenEnvironment(set)) << set[0] << "\n" << report.output;
+        EXPECT_EQ(report.exit_code, 77);
+    }
+}
+
 TEST_F(LauncherTest, TheProgramStartedDirectlyRunsAsItIsGiven)
 {
     const ProbeReport report = Run(m_program, {"a"}, {"OMP_WAIT_POLICY=active"});
