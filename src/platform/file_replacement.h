@@ -15,11 +15,11 @@
 // - A regular file, new or not, is written under a unique temporary name in its folder and
 //   renamed over the target only when all of it was written and synced, so a failed write
 //   leaves the previous version whole. The new file gets the old one's owner, group and mode;
-//   a new file gets the mode a plain open with the given mode gives (less the umask). A path that names the file through symbolic
-//   links replaces the file and keeps the links. A link to a file that does not exist yet is
-//   followed as a plain open follows it: the file is made where the chain of links ends (and
-//   refused where such an open would refuse it, in a folder the process may not write, say),
-//   never in place of the link.
+//   a new file gets the mode a plain open with the given mode gives (less the umask). A path
+//   that names the file through symbolic links replaces the file and keeps the links. A link
+//   to a file that does not exist yet is followed as a plain open follows it: the file is made
+//   where the chain of links ends (and refused where such an open would refuse it, in a folder
+//   the process may not write, say), never in place of the link.
 // - A file with other hard links (which a rename would part from it), one beside which no
 //   temporary file can be made (a folder the process may not write), and one whose owner or
 //   group the process may not give a new file, is written in place: the new content is kept
