@@ -49,11 +49,12 @@ constexpr int kProcessRuns = 10;
 std::vector<StartWay> StartWays(const std::string& bench)
 {
     const std::string huge_pages = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+    const std::string passive_wait = "OMP_WAIT_POLICY=passive";
     return {
         {"no settings", bench, {}},
-        {"the launcher's settings", bench, StartSettings()},
+        {"the launcher's settings", bench, {huge_pages, passive_wait}},
         {"huge pages alone", bench, {huge_pages}},
-        {"passive wait alone", bench, {"OMP_WAIT_POLICY=passive"}},
+        {"passive wait alone", bench, {passive_wait}},
         {"huge pages, active wait", bench, {huge_pages, "OMP_WAIT_POLICY=active"}},
         {"huge pages, spin count 10000", bench, {huge_pages, "GOMP_SPINCOUNT=10000"}},
     };

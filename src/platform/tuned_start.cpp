@@ -79,11 +79,6 @@ std::optional<size_t> FirstEntry(const std::vector<std::string>& entries, const 
     return std::nullopt;
 }
 
-std::string TunablesSetting()
-{
-    return std::string(kTunablesVariable) + "=" + HugePagesItem();
-}
-
 } // namespace
 
 std::vector<std::string> CurrentEnvironment()
@@ -92,11 +87,6 @@ std::vector<std::string> CurrentEnvironment()
     for (char** entry = environ; *entry; ++entry)
         entries.emplace_back(*entry);
     return entries;
-}
-
-std::vector<std::string> StartSettings()
-{
-    return {TunablesSetting(), kWaitSetting};
 }
 
 std::vector<std::string> StartVariables()

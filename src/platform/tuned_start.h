@@ -14,9 +14,6 @@
 // This process's environment: its "NAME=value" entries, in order.
 std::vector<std::string> CurrentEnvironment();
 
-// The settings as they are added to an environment without any of them.
-std::vector<std::string> StartSettings();
-
 // Every variable the launcher reads or writes: GLIBC_TUNABLES, the OpenMP wait variables, the
 // user's values it keeps and the note it leaves for the program. (A user's own variable under
 // the name of a kept value is kept too, under a longer name.)

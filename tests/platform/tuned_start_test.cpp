@@ -85,12 +85,6 @@ TEST(TunedEnvironment, NothingChangesWhenNoSettingIsMissing)
         EXPECT_EQ(TunedEnvironment(environment), environment) << ::testing::PrintToString(environment);
 }
 
-// What an environment without any of them gets (the first case of the table above).
-TEST(StartSettings, AreTheHugePageTunableAndThePassiveWait)
-{
-    EXPECT_EQ(StartSettings(), Entries({kHugePages, kPassiveWait}));
-}
-
 TEST(CurrentEnvironment, HoldsAVariableSetInThisProcess)
 {
     setenv("VELTRANE_TEST_ENTRY", "a=b c", 1);
