@@ -1,6 +1,7 @@
 #include "platform/tuned_start.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -105,7 +106,7 @@ std::vector<std::string> TunedEnvironment(const std::vector<std::string>& enviro
     std::vector<std::string> tuned = environment;
     // The variables the program puts back as the user had them, in the order it does so.
     std::vector<std::string> set_names;
-    // The user's values of the variables changed, still to be kept under the prefix.
+    // The user's values of the variables changed or taken out, still to be kept under the prefix.
     std::vector<std::pair<std::string, std::string>> users_values;
     // Gives the variable the value in place of the user's first entry of it, whose value is to
     // be kept; true then. Else adds the entry.
@@ -120,20 +121,28 @@ std::vector<std::string> TunedEnvironment(const std::vector<std::string>& enviro
         tuned[*users] = name + "=" + value;
         return true;
     };
+    // Notes a setting; one added fresh is taken out again by the program unless a value kept
+    // under the prefix is there, so a variable of the user's of that name is taken out and kept.
+    const auto note_setting = [&](const std::string& name, bool replaced_users) {
+        set_names.push_back(name);
+        if (replaced_users)
+            return;
+        const std::string kept = kUsersValuePrefix + name;
+        if (const std::optional<size_t> users = FirstEntry(tuned, kept))
+        {
+            users_values.emplace_back(kept, ValueOf(tuned[*users]));
+            tuned.erase(tuned.begin() + static_cast<std::ptrdiff_t>(*users));
+            set_names.push_back(kept);
+        }
+    };
 
     const std::optional<size_t> tunables = FirstEntry(environment, kTunablesVariable);
     const std::string list = tunables ? ValueOf(environment[*tunables]) : std::string();
     if (!ListsTunable(list, kHugePagesTunable))
-    {
-        set(kTunablesVariable, list + (list.empty() ? "" : ":") + HugePagesItem());
-        set_names.push_back(kTunablesVariable);
-    }
+        note_setting(kTunablesVariable, set(kTunablesVariable, list + (list.empty() ? "" : ":") + HugePagesItem()));
     if (std::none_of(std::begin(kWaitVariables), std::end(kWaitVariables),
                      [&environment](const char* name) { return FirstEntry(environment, name).has_value(); }))
-    {
-        set(NameOf(kWaitSetting), ValueOf(kWaitSetting));
-        set_names.push_back(NameOf(kWaitSetting));
-    }
+        note_setting(NameOf(kWaitSetting), set(NameOf(kWaitSetting), ValueOf(kWaitSetting)));
     // A note of the user's own is put back like a setting, and must not be taken for ours.
     const std::optional<size_t> users_note = FirstEntry(environment, kSetNote);
     if (set_names.empty() && !users_note)
@@ -154,7 +163,7 @@ std::vector<std::string> TunedEnvironment(const std::vector<std::string>& enviro
     for (const std::string& name : set_names)
         note += (note.empty() ? "" : ":") + name;
     if (users_note)
-        tuned[*users_note] = std::string(kSetNote) + "=" + note;
+        tuned[*FirstEntry(tuned, kSetNote)] = std::string(kSetNote) + "=" + note;
     else
         tuned.push_back(std::string(kSetNote) + "=" + note);
     return tuned;

@@ -24,7 +24,8 @@ std::vector<std::string> StartVariables();
 // changed variable. The huge-page tunable is appended to a GLIBC_TUNABLES that does not name it;
 // the wait policy is added when no OpenMP wait variable is there. A value the user set is never
 // replaced. The user's own variables of the launcher's names (a note, or a value kept under the
-// prefix) are changed and noted like a setting, so that they come back as they were.
+// prefix) are changed, or taken out beside a setting added fresh, and noted like a setting, so
+// that they come back as they were.
 // environment itself when no setting is missing and it holds no note.
 std::vector<std::string> TunedEnvironment(const std::vector<std::string>& environment);
 

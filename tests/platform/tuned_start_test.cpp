@@ -56,6 +56,17 @@ TEST(TunedEnvironment, AddsWhatIsMissingNotesItAndKeepsTheRestInOrder)
           "GLIBC_TUNABLES=glibc.malloc.check=3:glibc.malloc.hugetlb=1", kPassiveWait,
           "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES=mine",
           "VELTRANE_LAUNCHER_SET=GLIBC_TUNABLES:VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES"}},
+        // Beside a setting added fresh, which the program takes out again, a user's variable
+        // under the kept value's name would be read as the value to put back: it is taken out
+        // and kept in its turn.
+        {{"VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES=mine", "A=1"},
+         {"A=1", kHugePages, kPassiveWait, "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES=mine",
+          "VELTRANE_LAUNCHER_SET=GLIBC_TUNABLES:VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES:OMP_WAIT_POLICY"}},
+        {{"VELTRANE_LAUNCHER_WAS_OMP_WAIT_POLICY=a", "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_WAS_OMP_WAIT_POLICY=b"},
+         {"VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_WAS_OMP_WAIT_POLICY=a", kHugePages, kPassiveWait,
+          "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_WAS_OMP_WAIT_POLICY=b",
+          "VELTRANE_LAUNCHER_SET=GLIBC_TUNABLES:OMP_WAIT_POLICY:VELTRANE_LAUNCHER_WAS_OMP_WAIT_POLICY:"
+          "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_WAS_OMP_WAIT_POLICY"}},
         // No setting is missing, but the note is the user's.
         {{"GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "OMP_WAIT_POLICY=active", "VELTRANE_LAUNCHER_SET=x"},
          {"GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "OMP_WAIT_POLICY=active",

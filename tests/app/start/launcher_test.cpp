@@ -171,6 +171,9 @@ TEST_F(LauncherTest, TheUsersOwnVariablesOfTheLaunchersNamesComeBackAsTheyWere)
         // Nothing to add, but the note is the user's.
         {"VELTRANE_LAUNCHER_SET=GLIBC_TUNABLES", "GLIBC_TUNABLES=glibc.malloc.hugetlb=0", "OMP_WAIT_POLICY=active"},
         {"VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES=mine", "GLIBC_TUNABLES=glibc.malloc.check=0"},
+        // The same without the variable itself, which the launcher adds fresh.
+        {"VELTRANE_LAUNCHER_WAS_GLIBC_TUNABLES=mine"},
+        {"VELTRANE_LAUNCHER_WAS_OMP_WAIT_POLICY=a", "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_WAS_OMP_WAIT_POLICY=b"},
         {"VELTRANE_LAUNCHER_SET=a", "VELTRANE_LAUNCHER_WAS_VELTRANE_LAUNCHER_SET=b"},
     };
     for (const Entries& set : cases)
