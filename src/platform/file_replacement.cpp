@@ -65,13 +65,16 @@ bool IsOutOfRoom(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
-// Secures the room for `size` bytes in the open file that now holds `old_size`: the blocks of
-// the old content are the file's already, and only what lies beyond them is reserved (from
-// the old end, so that the C library's own reservation, where the file system has none, never
-// reads the file opened only for writing). A failed reservation leaves the old length.
+// Secures the room for `size` bytes in the open file that now holds `old_size`: every block
+// from its start, since a file with holes needs new blocks inside its old length too (those it
+// has cost nothing). Where the file system cannot reserve room, only what lies beyond the old
+// end is reserved (from there, so that the C library's own reservation never reads the file
+// opened only for writing). A failed reservation leaves the old length.
 bool ReserveRoom(int descriptor, off_t old_size, off_t size)
 {
-    if (size <= old_size || posix_fallocate(descriptor, old_size, size - old_size) == 0)
+    if (size == 0 || fallocate(descriptor, 0, 0, size) == 0)
+        return true;
+    if (errno == EOPNOTSUPP && (size <= old_size || posix_fallocate(descriptor, old_size, size - old_size) == 0))
         return true;
     // A reservation that failed halfway may have lengthened the file.
     [[maybe_unused]] const int cut = ftruncate(descriptor, old_size);

@@ -370,6 +370,15 @@ TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileW
         fs::create_hard_link(disk.Path("linked.txt"), disk.Path("other name.txt"));
         return disk.Path("linked.txt");
     };
+    // A file with a hole: the new content, shorter than the old length, needs blocks inside it.
+    const MakeTarget sparse_hard_linked = [&](const testsupport::SmallTmpfs& disk) {
+        const std::string path = hard_linked(disk);
+        const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        const std::string tail(4096, 't');
+        EXPECT_EQ(pwrite(file, tail.data(), tail.size(), 60 * 1024), static_cast<ssize_t>(tail.size()));
+        close(file);
+        return path;
+    };
     const MakeTarget in_read_only_folder = [&](const testsupport::SmallTmpfs& disk) {
         fs::create_directory(disk.Path("closed"));
         WriteFileWithMode(disk.Path("closed/plain.txt"), old_content, 0666);
@@ -386,6 +395,7 @@ TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileW
     } cases[] = {
         {"full: plain file", plain, true, false, false},
         {"full: file with another hard link", hard_linked, true, false, false},
+        {"full: file with a hole and another hard link", sparse_hard_linked, true, false, false},
         {"full: file in a read-only folder", in_read_only_folder, true, false, false},
         // No file can be made beside it: the save fails rather than write in place.
         {"without inodes: plain file", plain, false, true, false},
@@ -405,6 +415,7 @@ TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileW
         // The user's files and save: root's rights would ignore the read-only folder.
         const testsupport::UnprivilegedUser nobody;
         const std::string path = c.make(disk);
+        const std::string old_bytes = ReadBytes(path);
         if (c.full)
             disk.Fill();
         if (c.without_inodes)
@@ -418,7 +429,7 @@ TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileW
         }
         EXPECT_EQ(saved, c.saved);
         const std::string content = ReadBytes(path);
-        EXPECT_TRUE(content == (c.saved ? new_content : old_content))
+        EXPECT_TRUE(content == (c.saved ? new_content : old_bytes))
             << (c.saved ? "the new content" : "the old content") << " expected, found " << content.size()
             << " bytes starting " << content.substr(0, 20);
         EXPECT_EQ(EntryCount(folder), entries) << "no temporary file is left";
