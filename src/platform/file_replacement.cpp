@@ -54,8 +54,8 @@ int CreateUniqueFile(const std::string& folder, mode_t mode, std::string* name)
 // Gives the new file the old one's owner, group, extended attributes (its ACL among them) and
 // mode; false when the process may not give them all, since a file that changed hands, group
 // or ACL would change who may use it. The mode comes last: a change of owner clears its
-// set-user-id and set-group-id bits. It leaves the ACL just given as it is, since the old mode
-// agrees with the old ACL.
+// set-user-id and set-group-id bits. It leaves the ACL just given as it was, since the old
+// mode agrees with the old ACL.
 bool TakeOverOwnerAndAccess(int old_file, int descriptor, const struct stat& old)
 {
     return fchown(descriptor, old.st_uid, old.st_gid) == 0 && TakeOverExtendedAttributes(old_file, descriptor) &&
