@@ -1,6 +1,7 @@
 #include "platform/file_replacement.h"
 
 #include "platform/created_file_path.h"
+#include "platform/extended_attributes.h"
 #include "platform/regular_file.h"
 
 #include <fcntl.h>
@@ -50,12 +51,15 @@ int CreateUniqueFile(const std::string& folder, mode_t mode, std::string* name)
     return -1;
 }
 
-// Gives the new file the old one's owner, group and mode; false when the process may not give
-// them all, since a file that changed hands or group would change who may read it. The mode
-// comes last: a change of owner clears its set-user-id and set-group-id bits.
-bool TakeOverOwnerAndMode(int descriptor, const struct stat& old)
+// Gives the new file the old one's owner, group, extended attributes (its ACL among them) and
+// mode; false when the process may not give them all, since a file that changed hands, group
+// or ACL would change who may use it. The mode comes last: a change of owner clears its
+// set-user-id and set-group-id bits. It leaves the ACL just given as it was, since the old
+// mode agrees with the old ACL.
+bool TakeOverOwnerAndAccess(int old_file, int descriptor, const struct stat& old)
 {
-    return fchown(descriptor, old.st_uid, old.st_gid) == 0 && fchmod(descriptor, old.st_mode & 07777) == 0;
+    return fchown(descriptor, old.st_uid, old.st_gid) == 0 && TakeOverExtendedAttributes(old_file, descriptor) &&
+           fchmod(descriptor, old.st_mode & 07777) == 0;
 }
 
 // A folder without room for a new file: writing the old one in place instead would need
@@ -65,13 +69,16 @@ bool IsOutOfRoom(int error)
     return error == ENOSPC || error == EDQUOT;
 }
 
-// Secures the room for `size` bytes in the open file that now holds `old_size`: the blocks of
-// the old content are the file's already, and only what lies beyond them is reserved (from
-// the old end, so that the C library's own reservation, where the file system has none, never
-// reads the file opened only for writing). A failed reservation leaves the old length.
+// Secures the room for `size` bytes in the open file that now holds `old_size`: every block
+// from its start, since a file with holes needs new blocks inside its old length too (those it
+// has cost nothing). Where the file system cannot reserve room, only what lies beyond the old
+// end is reserved (from there, so that the C library's own reservation never reads the file
+// opened only for writing). A failed reservation leaves the old length.
 bool ReserveRoom(int descriptor, off_t old_size, off_t size)
 {
-    if (size <= old_size || posix_fallocate(descriptor, old_size, size - old_size) == 0)
+    if (size == 0 || fallocate(descriptor, 0, 0, size) == 0)
+        return true;
+    if (errno == EOPNOTSUPP && (size <= old_size || posix_fallocate(descriptor, old_size, size - old_size) == 0))
         return true;
     // A reservation that failed halfway may have lengthened the file.
     [[maybe_unused]] const int cut = ftruncate(descriptor, old_size);
@@ -162,14 +169,14 @@ FileReplacement::FileReplacement(const wxString& path, mode_t new_file_mode) : m
     m_sync = true;
     if (status.st_nlink == 1)
     {
-        // Private until it has the old file's owner and mode.
+        // Private until it has the old file's owner, ACL and mode.
         const int replacement = CreateUniqueFile(FolderOf(m_target), 0600, &m_temporary);
         if (replacement < 0 && IsOutOfRoom(errno))
         {
             close(target);
             return;
         }
-        if (replacement >= 0 && TakeOverOwnerAndMode(replacement, status))
+        if (replacement >= 0 && TakeOverOwnerAndAccess(target, replacement, status))
         {
             close(target);
             mp_file = StreamOverDescriptor(replacement, "wb");

@@ -14,19 +14,20 @@
 //   check never waits, not even on a pipe.
 // - A regular file, new or not, is written under a unique temporary name in its folder and
 //   renamed over the target only when all of it was written and synced, so a failed write
-//   leaves the previous version whole. The new file gets the old one's owner, group and mode;
-//   a new file gets the mode a plain open with the given mode gives (less the umask). A path
-//   that names the file through symbolic links replaces the file and keeps the links. A link
-//   to a file that does not exist yet is followed as a plain open follows it: the file is made
-//   where the chain of links ends (and refused where such an open would refuse it, in a folder
-//   the process may not write, say), never in place of the link.
+//   leaves the previous version whole. The new file gets the old one's owner, group, mode and
+//   extended attributes (its ACL, the user's attributes, its security labels where the process
+//   may set them); a new file gets the mode a plain open with the given mode gives (less the
+//   umask). A path that names the file through symbolic links replaces the file and keeps the
+//   links. A link to a file that does not exist yet is followed as a plain open follows it:
+//   the file is made where the chain of links ends (and refused where such an open would
+//   refuse it, in a folder the process may not write, say), never in place of the link.
 // - A file with other hard links (which a rename would part from it), one beside which no
-//   temporary file can be made (a folder the process may not write), and one whose owner or
-//   group the process may not give a new file, is written in place: the new content is kept
-//   in memory until Commit, which secures the room for all of it in the file before writing
-//   over the old content, and cuts the file to the new length. A disk without that room fails
-//   the save and leaves the old content whole; only a write that fails after that (an I/O
-//   error) loses it.
+//   temporary file can be made (a folder the process may not write), and one whose owner,
+//   group, ACL or other attributes the process may not give a new file (so that who may use
+//   it never changes), is written in place: the new content is kept in memory until Commit,
+//   which secures the room for all of it in the file before writing over the old content, and
+//   cuts the file to the new length. A disk without that room fails the save and leaves the
+//   old content whole; only a write that fails after that (an I/O error) loses it.
 // - A folder out of room or inodes, where not even the temporary file can be made, fails the
 //   save; the old file stays as it was.
 // - A device is written in place, since a rename would replace the node itself.

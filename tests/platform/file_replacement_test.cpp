@@ -1,6 +1,8 @@
 #include "platform/file_replacement.h"
 
+#include "support/file_attributes.h"
 #include "support/file_size_limit.h"
+#include "support/refused_system_call.h"
 #include "support/save_outcome.h"
 #include "support/scratch_folder.h"
 #include "support/small_tmpfs.h"
@@ -10,13 +12,17 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -353,6 +359,89 @@ TEST(FileReplacement, AFileOfAnotherUserIsRefusedAndItsOwnerKeptWhereThatMayBe)
     EXPECT_EQ(ReadBytes(nobodys), "new");
 }
 
+// An ACL that lets a named user write, and the owning group only read: the group bits of the
+// file's mode are its mask, rw.
+const char kOwnAcl[] = "u::rw,u:12345:rw,g::r,m::rw,o::-";
+// A folder's default ACL, which every file made in the folder takes.
+const char kFolderDefaultAcl[] = "u::rwx,u:54321:rwx,g::rwx,m::rwx,o::rx";
+const std::string kUserAttribute("camera\0raw", 10);
+
+// Gives the file the ACL, or takes away the one it took from its folder when `acl` is null;
+// false when the file system keeps no ACLs.
+bool GiveAcl(const std::string& path, const char* acl)
+{
+    return acl ? testsupport::SetAttribute(path, testsupport::kAccessAcl, testsupport::AclAttribute(acl))
+               : testsupport::RemoveAttribute(path, testsupport::kAccessAcl);
+}
+
+TEST(FileReplacement, AReplacedFileKeepsItsAclAndAttributesNotThoseOfItsFolder)
+{
+    ScratchFolder scratch;
+    testsupport::OpenToEveryone(scratch.Path(""));
+    // The user's own files and save.
+    const testsupport::UnprivilegedUser user;
+    const std::string inheriting = scratch.Path("inheriting");
+    fs::create_directory(inheriting);
+    if (!testsupport::SetAttribute(inheriting, testsupport::kDefaultAcl,
+                                   testsupport::AclAttribute(kFolderDefaultAcl)))
+        GTEST_SKIP() << "the file system of the temporary folder keeps no ACLs: " << std::strerror(errno);
+    const struct
+    {
+        const char* name;
+        std::string folder;
+        const char* acl; // the file's own; none when null
+    } cases[] = {
+        {"file with an ACL", scratch.Path(""), kOwnAcl},
+        {"file with an ACL in a folder with a default ACL", inheriting, kOwnAcl},
+        {"file without an ACL in a folder with a default ACL", inheriting, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.folder + "/" + (c.acl ? "with ACL.vltx" : "without ACL.vltx");
+        WriteFileWithMode(path, "old", 0640);
+        ASSERT_TRUE(GiveAcl(path, c.acl)) << std::strerror(errno);
+        // Older kernels keep no user attributes on a tmpfs.
+        const bool user_attribute = testsupport::SetAttribute(path, "user.origin", kUserAttribute);
+        const testsupport::FileNode before = NodeOf(path);
+        const std::optional<std::string> acl = testsupport::AttributeOf(path, testsupport::kAccessAcl);
+        ASSERT_EQ(acl, c.acl ? std::optional(testsupport::AclAttribute(c.acl)) : std::nullopt);
+
+        EXPECT_STREQ(OutcomeName(Save(path)), OutcomeName(Outcome::Replaced));
+        EXPECT_EQ(ReadBytes(path), "new");
+        EXPECT_EQ(testsupport::AttributeOf(path, testsupport::kAccessAcl), acl);
+        if (user_attribute)
+        {
+            EXPECT_EQ(testsupport::AttributeOf(path, "user.origin"), kUserAttribute);
+        }
+        EXPECT_EQ(NodeOf(path).permissions, before.permissions);
+        EXPECT_EQ(NodeOf(path).permissions, c.acl ? 0660u : 0640u) << "the ACL's mask as group bits, or the mode";
+    }
+}
+
+TEST(FileReplacement, AFileWhoseAclANewFileCannotTakeIsWrittenInPlace)
+{
+    ScratchFolder scratch;
+    testsupport::OpenToEveryone(scratch.Path(""));
+    const testsupport::UnprivilegedUser user;
+    const std::string path = scratch.Path("workspace.vltx");
+    WriteFileWithMode(path, "old", 0640);
+    if (!testsupport::SetAttribute(path, testsupport::kAccessAcl, testsupport::AclAttribute(kOwnAcl)))
+        GTEST_SKIP() << "the file system of the temporary folder keeps no ACLs: " << std::strerror(errno);
+    const testsupport::FileNode before = NodeOf(path);
+    // A system that keeps the old file's ACL but gives a new file no attribute at all.
+    const int saved = testsupport::RunWithSystemCallRefused(SYS_fsetxattr, EOPNOTSUPP, [&] {
+        FileReplacement file(wxString::FromUTF8(path));
+        return file.Get() && Write(file, "new") && file.Commit() ? 0 : 1;
+    });
+    EXPECT_EQ(saved, 0);
+    EXPECT_STREQ(OutcomeName(testsupport::OutcomeSince(before, path)), OutcomeName(Outcome::InPlace));
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(testsupport::AttributeOf(path, testsupport::kAccessAcl), testsupport::AclAttribute(kOwnAcl));
+    EXPECT_EQ(NodeOf(path).permissions, 0660u);
+    EXPECT_EQ(EntryCount(scratch.Path("")), 1u) << "no temporary file is left";
+}
+
 TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileWhole)
 {
     // The old content spans several blocks, and the new one needs more than it holds.
@@ -370,6 +459,15 @@ TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileW
         fs::create_hard_link(disk.Path("linked.txt"), disk.Path("other name.txt"));
         return disk.Path("linked.txt");
     };
+    // A file with a hole: the new content, shorter than the old length, needs blocks inside it.
+    const MakeTarget sparse_hard_linked = [&](const testsupport::SmallTmpfs& disk) {
+        const std::string path = hard_linked(disk);
+        const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        const std::string tail(4096, 't');
+        EXPECT_EQ(pwrite(file, tail.data(), tail.size(), 60 * 1024), static_cast<ssize_t>(tail.size()));
+        close(file);
+        return path;
+    };
     const MakeTarget in_read_only_folder = [&](const testsupport::SmallTmpfs& disk) {
         fs::create_directory(disk.Path("closed"));
         WriteFileWithMode(disk.Path("closed/plain.txt"), old_content, 0666);
@@ -386,6 +484,7 @@ TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileW
     } cases[] = {
         {"full: plain file", plain, true, false, false},
         {"full: file with another hard link", hard_linked, true, false, false},
+        {"full: file with a hole and another hard link", sparse_hard_linked, true, false, false},
         {"full: file in a read-only folder", in_read_only_folder, true, false, false},
         // No file can be made beside it: the save fails rather than write in place.
         {"without inodes: plain file", plain, false, true, false},
@@ -405,6 +504,7 @@ TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileW
         // The user's files and save: root's rights would ignore the read-only folder.
         const testsupport::UnprivilegedUser nobody;
         const std::string path = c.make(disk);
+        const std::string old_bytes = ReadBytes(path);
         if (c.full)
             disk.Fill();
         if (c.without_inodes)
@@ -418,7 +518,7 @@ TEST(FileReplacement, AFullDiskOrOneWithoutInodesFailsTheSaveAndKeepsTheOldFileW
         }
         EXPECT_EQ(saved, c.saved);
         const std::string content = ReadBytes(path);
-        EXPECT_TRUE(content == (c.saved ? new_content : old_content))
+        EXPECT_TRUE(content == (c.saved ? new_content : old_bytes))
             << (c.saved ? "the new content" : "the old content") << " expected, found " << content.size()
             << " bytes starting " << content.substr(0, 20);
         EXPECT_EQ(EntryCount(folder), entries) << "no temporary file is left";

@@ -1,5 +1,6 @@
 #include "platform/settings_file.h"
 
+#include "support/file_attributes.h"
 #include "support/save_outcome.h"
 #include "support/scoped_config_home.h"
 #include "support/scratch_folder.h"
@@ -9,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -198,6 +201,20 @@ TEST_F(SettingsFileTest, TheFileIsWrittenThroughItsLinksAndANewOneIsPrivate)
     EXPECT_EQ(testsupport::NodeOf("/dev/zero").type, static_cast<mode_t>(S_IFCHR));
     EXPECT_EQ(testsupport::NodeOf(pipe).type, static_cast<mode_t>(S_IFIFO));
     EXPECT_EQ(testsupport::EntryCount(elsewhere), 2u) << "the two files and nothing else";
+}
+
+TEST_F(SettingsFileTest, TheFileKeepsItsAcl)
+{
+    std::filesystem::create_directories(std::filesystem::path(UserFile()).parent_path());
+    WriteFileWithMode(UserFile(), "", 0600);
+    // The user lets one other user read the settings.
+    const std::string acl = testsupport::AclAttribute("u::rw,u:12345:r,g::-,m::r,o::-");
+    if (!testsupport::SetAttribute(UserFile(), testsupport::kAccessAcl, acl))
+        GTEST_SKIP() << "the file system of the temporary folder keeps no ACLs: " << std::strerror(errno);
+    EXPECT_TRUE(Store("Calculation/Subsampling", "7"));
+    EXPECT_NE(ReadBytes(UserFile()).find("[Calculation]\nSubsampling=7\n"), std::string::npos);
+    EXPECT_EQ(testsupport::AttributeOf(UserFile(), testsupport::kAccessAcl), acl);
+    EXPECT_EQ(testsupport::NodeOf(UserFile()).permissions, 0640u) << "the ACL's mask as group bits";
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNeverWrittenOver)

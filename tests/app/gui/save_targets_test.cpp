@@ -10,6 +10,7 @@
 #include "main_frame_fixture.h"
 #include "resources/command_ids.h"
 #include "support/gui/dialog_answers.h"
+#include "support/file_attributes.h"
 #include "support/gui/gui_events.h"
 #include "support/save_outcome.h"
 #include "support/scoped_value.h"
@@ -23,6 +24,8 @@
 #include <unistd.h>
 #include <wx/msgdlg.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -308,6 +311,37 @@ TEST_F(SaveTargetsTest, AReplacedFileKeepsItsModeAndEveryNameOfItsLinksTheNewCon
         WriteBytes(path, "old content");
         Run(save, path);
         EXPECT_EQ(ReadBytes(folder + "/second name").rfind(save.start, 0), 0u);
+    }
+}
+
+TEST_F(SaveTargetsTest, AReplacedFileKeepsItsAclAndAttributesNotThoseOfItsFolder)
+{
+    // A named user may write the file, its group only read it; the folder would give new files
+    // to another user.
+    const std::string own_acl = testsupport::AclAttribute("u::rw,u:12345:rw,g::r,m::rw,o::-");
+    const std::string folder_acl = testsupport::AclAttribute("u::rwx,u:54321:rwx,g::rwx,m::rwx,o::rx");
+    for (const Save& save : kSaves)
+    {
+        SCOPED_TRACE(save.name);
+        const UnprivilegedUser user;
+        const CaseFolder folder(m_folder.Path(std::string("ACL of ") + save.name));
+        if (!testsupport::SetAttribute(folder.Path(), testsupport::kDefaultAcl, folder_acl))
+            GTEST_SKIP() << "the file system of the temporary folder keeps no ACLs: " << std::strerror(errno);
+        const std::string path = OldFile(folder.Path(), save.file, 0640);
+        ASSERT_TRUE(testsupport::SetAttribute(path, testsupport::kAccessAcl, own_acl));
+        // Older kernels keep no user attributes on a tmpfs.
+        const bool user_attribute = testsupport::SetAttribute(path, "user.note", "kept");
+        const testsupport::FileNode before = NodeOf(path);
+
+        EXPECT_TRUE(Run(save, path).empty());
+        EXPECT_EQ(ReadBytes(path).rfind(save.start, 0), 0u) << "the new content";
+        EXPECT_STREQ(OutcomeName(testsupport::OutcomeSince(before, path)), OutcomeName(Outcome::Replaced));
+        EXPECT_EQ(testsupport::AttributeOf(path, testsupport::kAccessAcl), own_acl);
+        if (user_attribute)
+        {
+            EXPECT_EQ(testsupport::AttributeOf(path, "user.note"), "kept");
+        }
+        EXPECT_EQ(NodeOf(path).permissions, 0660u) << "the ACL's mask as group bits";
     }
 }
 
