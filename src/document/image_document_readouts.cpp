@@ -1,5 +1,6 @@
 #include "document/image_document.h"
 
+#include "document/figure_text.h"
 #include "document/result_values.h"
 #include "platform/c_format.h"
 #include "settings/calculations_settings_values.h"
@@ -7,22 +8,25 @@
 namespace
 {
 
-// An MTF read-out: the level, the frequency f in cycles per pixel, in lines per picture
-// height and in cycles per millimetre.
-wxString FrequencyText(const CImageDocument& doc, const char* format, int level, double f)
+// An MTF read-out: the name ("MTF50: ", "MTF30:"), then the frequency f in cycles per pixel,
+// in lines per picture height and in cycles per millimetre. A level that the MTF never falls
+// to, with the curve's last two bins equal, leaves f without a value.
+wxString FrequencyText(const CImageDocument& doc, const std::string& name, double f)
 {
     const double H = doc.GetPictureHeight();
-    return wxString::FromUTF8(FormatC(format, level, f, f * H * 2, f / doc.GetPixelPitch()));
+    return wxString::FromUTF8(name + FigureText("%.3f c/p", f) + " (" + FigureText("%.1f LPH", f * H * 2) + ", " +
+                              FigureText("%.1f c/mm", f / doc.GetPixelPitch()) + ")");
 }
 
 // A rise read-out: from low to high per cent, r pixels, rises per millimetre and per
-// picture height.
+// picture height. Equal levels (50-50 %) make r 0, and the rises per length have no value.
 wxString RiseText(const CImageDocument& doc, int low, int high, double r)
 {
     const double W = doc.GetPictureWidth();
     const double H = doc.GetPictureHeight();
-    return wxString::FromUTF8(FormatC("%d-%d%% rise:%.2f pix (%.1f pmm, %.1f PH)", low, high, r,
-                                      (W / doc.GetSensorWidth()) / r, H / r));
+    return wxString::FromUTF8(FormatC("%d-%d%% rise:", low, high) + FigureText("%.2f pix", r) + " (" +
+                              FigureText("%.1f pmm", (W / doc.GetSensorWidth()) / r) + ", " +
+                              FigureText("%.1f PH", H / r) + ")");
 }
 
 } // namespace
@@ -50,7 +54,7 @@ wxString CImageDocument::GetMTFText(const std::shared_ptr<const CChromaticData>&
 {
     if (!curves)
         return wxString();
-    return FrequencyText(*this, "MTF%d: %.3f c/p (%.1f LPH, %.1f c/mm)", CCalculationsSettingsValues::DefaultMTF,
+    return FrequencyText(*this, FormatC("MTF%d: ", CCalculationsSettingsValues::DefaultMTF),
                          GetDefaultMTFFreq(*curves));
 }
 
@@ -58,7 +62,7 @@ wxString CImageDocument::GetMTFPText(const std::shared_ptr<const CChromaticData>
 {
     if (!curves)
         return wxString();
-    return FrequencyText(*this, "MTF%dP: %.3f c/p (%.1f LPH, %.1f c/mm)", CCalculationsSettingsValues::DefaultMTF,
+    return FrequencyText(*this, FormatC("MTF%dP: ", CCalculationsSettingsValues::DefaultMTF),
                          GetDefaultMTFPFreq(*curves));
 }
 
@@ -66,7 +70,7 @@ wxString CImageDocument::GetMTFLevelText(const std::shared_ptr<const CChromaticD
 {
     if (!curves)
         return wxString();
-    return FrequencyText(*this, "MTF%d:%.3f c/p (%.1f LPH, %.1f c/mm)", m_level, GetUserMTFFreq(*curves));
+    return FrequencyText(*this, FormatC("MTF%d:", m_level), GetUserMTFFreq(*curves));
 }
 
 wxString CImageDocument::GetCAText(const std::shared_ptr<const CChromaticData>& curves,
@@ -76,10 +80,10 @@ wxString CImageDocument::GetCAText(const std::shared_ptr<const CChromaticData>& 
         return wxString();
     const double a = curves->m_ca_area;
     const double H = GetPictureHeight();
-    // The mean ROI's edge record, all zero, has no distance to relate the CA to.
-    if (edge->m_center_dist_rel == 0)
-        return wxString::FromUTF8(FormatC("CA=%.2fpix (%.2f%%PH, N/A)", a, a / H * 100));
-    return wxString::FromUTF8(FormatC("CA=%.2fpix (%.2f%%PH, %.2f%%fc)", a, a / H * 100, a / edge->m_center_dist_rel));
+    // An edge at distance 0, such as the mean ROI's all-zero edge record, has no distance to
+    // relate the CA to.
+    return wxString::FromUTF8(FormatC("CA=%.2fpix (%.2f%%PH, ", a, a / H * 100) +
+                              FigureText("%.2f%%fc", a / edge->m_center_dist_rel) + ")");
 }
 
 wxString CImageDocument::GetMTFAtFreqText(const std::shared_ptr<const CChromaticData>& curves) const

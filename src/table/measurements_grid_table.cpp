@@ -1,5 +1,6 @@
 #include "table/measurements_grid_table.h"
 
+#include "document/figure_text.h"
 #include "platform/c_format.h"
 #include "table/results_list.h"
 
@@ -19,9 +20,11 @@ const ResultRecord* RowAt(int row)
     return &rows[static_cast<size_t>(row)];
 }
 
+// A figure without a value, such as the rises per picture height of a rise distance of 0 or
+// the noise of a channel without contrast, leaves its cell empty, as in the exports.
 wxString OneDecimal(double value)
 {
-    return wxString::FromAscii(FormatFixedC(value, 1).c_str());
+    return wxString::FromAscii(FigureText("%.1f", value, "").c_str());
 }
 
 } // namespace

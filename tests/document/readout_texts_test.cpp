@@ -100,6 +100,21 @@ TEST_F(ReadoutTexts, TheCAOverADistanceOfZeroIsNotAvailable)
     EXPECT_EQ(doc.GetCAText(curves, std::make_shared<EdgeGlobalData>(centre)), "CA=0.50pix (0.02%PH, N/A)");
 }
 
+// The sliders at their ends leave figures without a value. No MTF falls below the level 0, and
+// the line through green's last two bins, both 0, meets 0 nowhere (0 / 0); from 50 to 50 per
+// cent the rise is 0 pixels, and no number of rises fits in a length.
+TEST_F(ReadoutTexts, FiguresWithoutAValueReadNA)
+{
+    const ScopedValue<int> zero_level(CImageDocument::m_level, 0);
+    const ScopedValue<int> half_rise(CImageDocument::m_rise, 50);
+    EXPECT_EQ(doc.GetMTFLevelText(curves), "MTF0:N/A (N/A, N/A)");
+    EXPECT_EQ(doc.GetUserRiseText(curves), "50-50% rise:0.00 pix (N/A, N/A)");
+    // Red's last bins, 2/400 and 1/400, carried on reach 0 at bin 400: 1 c/p, 6000 LPH and
+    // 1 / 0.006 = 166.7 c/mm.
+    const ScopedValue<const icolor_convert*> red(CImageDocument::m_channel, &g_icolor_r);
+    EXPECT_EQ(doc.GetMTFLevelText(curves), "MTF0:1.000 c/p (6000.0 LPH, 166.7 c/mm)");
+}
+
 TEST_F(ReadoutTexts, KeepTheDecimalPointInAGermanLocale)
 {
     const ScopedCommaLocale german;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 
@@ -62,6 +64,21 @@ TEST_F(MeasurementsGridTable, ShowsARowsFiguresInTheirFormats)
         EXPECT_FALSE(m_table.IsEmptyCell(0, col)) << "column " << col;
     }
     EXPECT_EQ(m_table.GetRowLabelValue(0), wxString::FromUTF8("Müller chart 01.jpg"));
+}
+
+// A figure without a value (the rises per height of a rise of 0, the noise of a channel
+// without contrast) leaves its cell empty, as the exports leave theirs.
+TEST_F(MeasurementsGridTable, AFigureWithoutAValueLeavesItsCellEmpty)
+{
+    ResultRecord row = MeasuredRow();
+    row.m_mtf50_lph = -std::numeric_limits<double>::infinity();
+    row.m_rise_ph = std::numeric_limits<double>::infinity();
+    row.m_noise_sh = std::numeric_limits<double>::quiet_NaN();
+    row.m_noise_hi = -std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(g_results.Add(row));
+    const char* const texts[] = {"120x80", "0.5", "-3.0", "1.3", "", "", "", "", "12.3"};
+    for (int col = 0; col < 9; ++col)
+        EXPECT_EQ(m_table.GetValue(0, col), texts[col]) << "column " << col;
 }
 
 TEST_F(MeasurementsGridTable, ReadsTheListAsItIsNow)

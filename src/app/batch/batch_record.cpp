@@ -1,5 +1,6 @@
 #include "app/batch/batch_record.h"
 
+#include "document/figure_text.h"
 #include "engine/chromatic_data.h"
 #include "engine/color_convert.h"
 #include "engine/edge_global_data.h"
@@ -48,14 +49,15 @@ unsigned BatchFrequencyBin(double frequency, unsigned n)
     return bin >= 0.0 && bin < n ? static_cast<unsigned>(bin) : n - 1;
 }
 
-// One value as "%.3f", several as "(%.3f, %.3f, ...)"; each is held as a float first.
+// One value as "%.3f", several as "(%.3f, %.3f, ...)"; each is held as a float first. A level
+// that a channel's MTF never falls to can leave its frequency without a value: "N/A".
 std::string ValuesText(const std::vector<float>& values)
 {
     if (values.size() == 1)
-        return FormatC("%.3f", values[0]);
+        return FigureText("%.3f", values[0]);
     std::string text = "(";
     for (size_t i = 0; i < values.size(); ++i)
-        text += FormatC(i ? ", %.3f" : "%.3f", values[i]);
+        text += (i ? ", " : "") + FigureText("%.3f", values[i]);
     return text + ")";
 }
 

@@ -1,6 +1,7 @@
 #include "view/plots/esf_plot.h"
 
 #include "document/image_document.h"
+#include "document/lsf_variance_text.h"
 #include "engine/color_convert.h"
 #include "platform/c_format.h"
 #include "view/plots/curve_painters.h"
@@ -12,8 +13,6 @@
 #include "view/plots/plot_transform.h"
 #include "view/plots/polyline_batch.h"
 #include "view/plots/tick_steps.h"
-
-#include <cmath>
 
 namespace
 {
@@ -182,8 +181,7 @@ int DrawESFLegend(const CImageDocument& doc, const ROIData& shown, PlotCanvas& c
         ChannelPixels([&](const icolor_convert* c) { return curves->GetRiseDistance(rise, 1 - rise, c); });
     const double pitch = doc.GetPixelPitch();
     const double variance = CImageDocument::m_channel->FromTriple(&curves->m_lsf_moment);
-    const wxString v = PlotText(FormatC("LSF variance:%.2f (sigma=%.2f pix, %.3f mm)", variance, std::sqrt(variance),
-                                    std::sqrt(variance) * pitch));
+    const wxString v = PlotText(LSFVarianceText(variance, pitch));
     const RGBTriple& moment = curves->m_lsf_moment;
     const wxString l = PlotText(FormatC("RGB(pix) = %.3f %.3f %.3f", moment.r, moment.g, moment.b));
 

@@ -1,5 +1,6 @@
 #include "view/plots/mtf_plot.h"
 
+#include "document/figure_text.h"
 #include "document/image_document.h"
 #include "engine/color_convert.h"
 #include "engine/frequency_bin.h"
@@ -18,11 +19,13 @@
 namespace
 {
 
-// "RGB(c/p) = r g b" of a query per colour channel.
+// "RGB(c/p) = r g b" of a query per colour channel; a level that a channel's MTF never falls
+// to can leave its frequency without a value.
 template <class Query>
 wxString ChannelFrequencies(Query query)
 {
-    return PlotText(FormatC("RGB(c/p) = %.3f %.3f %.3f", query(&g_icolor_r), query(&g_icolor_g), query(&g_icolor_b)));
+    return PlotText("RGB(c/p) = " + FigureText("%.3f", query(&g_icolor_r)) + " " +
+                    FigureText("%.3f", query(&g_icolor_g)) + " " + FigureText("%.3f", query(&g_icolor_b)));
 }
 
 } // namespace

@@ -107,9 +107,11 @@ TEST_F(BatchResultLineTest, LevelLinesGiveTheCrossingFrequencies)
               "Angle: 4.210; MTF70(g) = 0.600\r\n");
     // Red crosses 0.9 between bins 0 (1.0) and 1 (0.8): bin 0.5, 0.1 cycles per pixel; green
     // between 1 (0.9, not below) and 2 (0.8): bin 1, 0.2; blue never falls, and the line
-    // through its two equal last bins meets the level nowhere.
-    const std::string expected = "Angle: 4.210; MTF90(r,g,b,y) = (0.100, 0.200, inf, ";
+    // through its two equal last bins meets the level nowhere: no value.
+    const std::string expected = "Angle: 4.210; MTF90(r,g,b,y) = (0.100, 0.200, N/A, ";
     EXPECT_EQ(Start(BatchResultLine(Request(BatchCommand::MTF50, 90, "rgby"), m_curves, m_edge), expected), expected);
+    EXPECT_EQ(BatchResultLine(Request(BatchCommand::MTF, 90, "b"), m_curves, m_edge),
+              "Angle: 4.210; MTF90(b) = N/A\r\n");
 }
 
 TEST_F(BatchResultLineTest, FrequencyLinesReadTheBinOnTheScaleNMinusOne)

@@ -184,6 +184,30 @@ TEST_F(ESFPlot, LegendAddsTheUserRiseUnlessItIsTen)
     EXPECT_EQ(bottom, 15 + 3 + 7 * 15);
 }
 
+// A sharpened edge's negative lobes make the red variance negative: it has no square root, so
+// the sigma has no value. The rise from 50 to 50 per cent is 0 pixels: no rises per length.
+TEST_F(ESFPlot, LegendFiguresWithoutAValue)
+{
+    const ScopedValue<int> rise(CImageDocument::m_rise, 50);
+    std::unique_ptr<CChromaticData> curves = PlotCurves();
+    curves->m_lsf_moment = {-2.49, 4, 9};
+    ROIData roi = PlotROI();
+    roi.SetMeasurement(roi.m_rect, std::move(curves), std::make_unique<EdgeGlobalData>(*roi.mp_edge),
+                       EdgeNoiseData{}, nullptr);
+    DrawESFLegend(*doc, roi, canvas, wxPoint(0, 0));
+    const std::vector<std::string> expected = {
+        "ESF Horizontal (R channel)",
+        "10-90% rise:6.40 pix (15.6 pmm, 62.5 PH)",
+        "RGB(pix) = 6.400 6.400 6.400",
+        "50-50% rise:0.00 pix (N/A, N/A)",
+        "RGB(pix) = 0.000 0.000 0.000",
+        "CA=0.25pix (0.06%PH, 0.55%fc)",
+        "LSF variance:-2.49 (sigma=n/a)",
+        "RGB(pix) = -2.490 4.000 9.000",
+    };
+    EXPECT_EQ(canvas.TextStrings(), expected);
+}
+
 TEST_F(ESFPlot, UndershootExtendsThePlotBelowTheZeroLine)
 {
     // From m = -0.25 to M = 1: y scale -534 / 1.25 = -427.2, offset (571 x 1 + 38 x 0.25) / 1.25

@@ -148,6 +148,20 @@ TEST_F(MTFPlot, LegendHasFiveLinesWhenTheLevelIsTheDefault)
     EXPECT_EQ(seven.TextStrings().size(), 7u);
 }
 
+// The level slider at 0: no MTF falls below it. Red's last bins, 2/400 and 1/400, carried on
+// reach 0 at bin 400, 1 c/p; green and blue end in bins of 0, through which the line meets 0
+// nowhere (0 / 0): no frequency.
+TEST_F(MTFPlot, ALevelNoMTFFallsToHasNoFrequencyWhereTheCurveEndsFlat)
+{
+    const ScopedValue<int> level(CImageDocument::m_level, 0);
+    const ScopedValue<const icolor_convert*> green(CImageDocument::m_channel, &g_icolor_g);
+    DrawMTFLegend(*doc, doc->GetROIArray()[0], canvas, wxPoint(0, 0));
+    const std::vector<std::string> texts = canvas.TextStrings();
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[3], "MTF0:N/A (N/A, N/A)");
+    EXPECT_EQ(texts[4], "RGB(c/p) = 1.000 N/A N/A");
+}
+
 TEST_F(MTFPlot, MeanDataLegendReadsVertical)
 {
     const ScopedValue<bool> mean(CImageDocument::m_use_mean_data, true);
