@@ -3,11 +3,11 @@
 #include "app/command_rules.h"
 #include "app/frame/covered_paint_filter.h"
 #include "app/frame/keyboard_routing.h"
+#include "app/frame/pane_manager.h"
 #include "app/frame/wrong_value_event.h"
 #include "document/document_host.h"
 #include "view/main_frame_services.h"
 
-#include <wx/aui/framemanager.h>
 #include <wx/defs.h> // before the AUI headers, which test its settings
 #include <wx/aui/tabmdi.h>
 #include <wx/docview.h>
@@ -171,7 +171,8 @@ private:
     void CreateToolBars();
     // The side, plot and table panes, the default layout and the stored one.
     void CreatePanes();
-    // Puts back the layout that the last run stored, when this build stored it.
+    // Puts back the layout that the last run stored, when this build stored it, with each
+    // toolbar inside its row.
     void RestoreStoredLayout();
     // Applies a layout that the pane manager saved, keeping the panes' captions and the
     // toolbars' sizes as they are now.
@@ -206,7 +207,7 @@ private:
     wxTimer m_timer;
     wxString m_default_perspective; // the layout as first built, for "&Reset Window Layout"
     std::optional<LayoutBeforeMaximising> m_before_maximising; // while a pane is maximised
-    wxAuiManager m_mgr;
+    CPaneManager m_mgr;
     CCoveredPaintFilter m_covered_paint;      // before the pane manager's painting
     CCoveredPaintFilter m_covered_tabs_paint; // before the tabs' own pane manager's
     CStatusLine* mp_status_line = nullptr;

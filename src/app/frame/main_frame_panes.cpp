@@ -70,8 +70,12 @@ void CMainFrame::RestoreStoredLayout()
     int build = 0;
     ReadRegInt(file, "Build", build);
     wxString layout;
-    if (RestoresStoredLayout(build) && ReadLayout(file, layout) && IsUsableStoredLayout(layout, m_mgr.GetAllPanes()))
-        LoadLayout(layout);
+    if (!RestoresStoredLayout(build) || !ReadLayout(file, layout) || !IsUsableStoredLayout(layout, m_mgr.GetAllPanes()))
+        return;
+    LoadLayout(layout);
+    // A toolbar dropped along a longer row, in a wider window or beside fewer panes, would lie
+    // past this row's end, where nothing is drawn, and be stored there again.
+    m_mgr.BringToolbarsInsideTheirRows();
 }
 
 void CMainFrame::LoadLayout(const wxString& layout)

@@ -4,6 +4,7 @@
 #include "app/frame/main_frame.h"
 #include "app/frame/pane_layout.h"
 #include "app/frame/stored_layout.h"
+#include "app/frame/window_geometry.h"
 #include "app/settings_values_io.h"
 #include "document/image_document.h"
 #include "main_frame_fixture.h"
@@ -63,6 +64,29 @@ void StoreLayout(const std::string& layout, int build)
     WriteLayout(file, wxString::FromUTF8(layout));
     WriteRegLong(file, "Build", build);
     ASSERT_TRUE(file.Flush());
+}
+
+// The number a field of one pane's part of the layout holds.
+int PaneField(const std::string& layout, const std::string& pane, const std::string& field)
+{
+    const size_t part = layout.find("|name=" + pane + ";");
+    EXPECT_NE(part, std::string::npos) << pane;
+    const size_t start = layout.find(";" + field + "=", part) + field.size() + 2;
+    return std::stoi(layout.substr(start, layout.find_first_of(";|", start) - start));
+}
+
+// The file toolbar lies inside the frame's client area, as long as its tools, and paints there.
+void ExpectFileToolbarDrawnInside(CMainFrame& frame)
+{
+    wxWindow& bar = *Pane(frame, "file_tb").window;
+    const wxRect client(frame.ClientToScreen(wxPoint(0, 0)), frame.GetClientSize());
+    const wxRect drawn = bar.GetScreenRect();
+    EXPECT_TRUE(client.Contains(drawn)) << drawn.x << ", " << drawn.y << ", " << drawn.width << " x " << drawn.height
+                                        << " outside " << client.x << ", " << client.y << ", " << client.width
+                                        << " x " << client.height;
+    EXPECT_EQ(drawn.width, bar.GetBestSize().x) << "not whole";
+    EXPECT_TRUE(bar.IsShownOnScreen());
+    EXPECT_TRUE(testsupport::RepaintAndWait(bar)) << "never painted";
 }
 
 class PanesTest : public PaneTest
@@ -327,6 +351,64 @@ TEST_F(PanesTest, AToolbarDraggedAlongItsRowStaysThereAfterARestart)
     WriteRegLong("Build", kBuildNumber);
     OpenWindow();
     EXPECT_EQ(Places(*mp_frame).at("table_tb"), dragged);
+}
+
+// A toolbar dropped far along its row in a wide window, at a start in a narrower one. The row
+// runs along the top of the document area, from the side panes to the window's right edge; the
+// three toolbars take 838 pixels of it.
+TEST_F(PanesTest, AToolbarStoredPastTheWindowsEdgeIsDrawnInsideItAndStoredThere)
+{
+    const wxAuiPaneInfoArray made = mp_frame->GetPaneManager().GetAllPanes();
+    CloseWindow();
+    const std::string first = StoredLayout();
+    std::string all_far = first;
+    for (const char* toolbar : {"file_tb", "plot_tb", "table_tb"})
+        all_far = WithPaneField(all_far, toolbar, "pos", "32767");
+    const struct
+    {
+        const char* what;
+        wxSize window;
+        std::string layout;
+    } cases[] = {
+        // A row too short for all three: they come as a first start puts them.
+        {"the file toolbar at 1200 in 800 x 600", {800, 600}, WithPaneField(first, "file_tb", "pos", "1200")},
+        // The file toolbar ends at the row's end, the others pushed back before it.
+        {"the file toolbar at 1200 in 1200 x 600", {1200, 600}, WithPaneField(first, "file_tb", "pos", "1200")},
+        // The pane manager would put them at 32767 and past, beyond what a stored layout may hold.
+        {"every toolbar at 32767 in 800 x 600", {800, 600}, all_far},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        {
+            SettingsFile file;
+            WriteWindowGeometry(file, wxRect(wxPoint(100, 100), c.window), false);
+            ASSERT_TRUE(file.Flush());
+        }
+        StoreLayout(c.layout, kBuildNumber);
+        OpenWindow();
+        ASSERT_TRUE(WaitUntil([&] { return mp_frame->GetSize() == c.window; })) << "no " << c.window.x << " x "
+                                                                                   << c.window.y << " window";
+        PumpEvents();
+        ExpectFileToolbarDrawnInside(*mp_frame);
+        const std::map<std::string, PanePlace> shown = Places(*mp_frame);
+        // The row lies along the top of the document area, as wide.
+        const int row = Pane(*mp_frame, "mdiclient").rect.width;
+        const int length = Pane(*mp_frame, "file_tb").window->GetSize().x;
+        CloseWindow();
+
+        const std::string stored = StoredLayout();
+        EXPECT_TRUE(IsUsableStoredLayout(wxString::FromUTF8(stored), made)) << stored;
+        const int position = PaneField(stored, "file_tb", "pos");
+        EXPECT_GE(position, 0);
+        EXPECT_LE(position + length, row) << "stored past the row's end";
+        // And read back alike.
+        WriteRegLong("Build", kBuildNumber);
+        OpenWindow();
+        EXPECT_EQ(Places(*mp_frame), shown);
+        ExpectFileToolbarDrawnInside(*mp_frame);
+        CloseWindow();
+    }
 }
 
 TEST_F(PanesTest, ResetWindowLayoutBringsBackTheFirstArrangement)
