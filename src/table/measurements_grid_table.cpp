@@ -1,8 +1,9 @@
 #include "table/measurements_grid_table.h"
 
-#include "document/figure_text.h"
 #include "platform/c_format.h"
 #include "table/results_list.h"
+
+#include <cmath>
 
 namespace
 {
@@ -24,7 +25,7 @@ const ResultRecord* RowAt(int row)
 // the noise of a channel without contrast, leaves its cell empty, as in the exports.
 wxString OneDecimal(double value)
 {
-    return wxString::FromAscii(FigureText("%.1f", value, "").c_str());
+    return std::isfinite(value) ? wxString::FromAscii(FormatFixedC(value, 1).c_str()) : wxString();
 }
 
 } // namespace

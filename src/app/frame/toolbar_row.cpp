@@ -3,23 +3,38 @@
 #include <algorithm>
 #include <numeric>
 
-std::vector<int> ToolbarPositionsInsideRow(const std::vector<RowToolbar>& toolbars, int row_length)
+namespace
 {
-    // The order along the row; the pane manager's own sort leaves equal positions in no
-    // particular order, and the positions made here never are equal.
+
+// The toolbars' indexes in the order of their positions; the pane manager's own sort leaves
+// equal positions in no particular order, and the positions made here never are equal.
+std::vector<size_t> OrderAlongTheRow(const std::vector<RowToolbar>& toolbars)
+{
     std::vector<size_t> order(toolbars.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return toolbars[a].position < toolbars[b].position; });
+    return order;
+}
 
+} // namespace
+
+std::vector<int> ToolbarPositionsAsLaidOut(const std::vector<RowToolbar>& toolbars)
+{
     std::vector<int> positions(toolbars.size());
-    // Where the pane manager lays them out.
     int end = 0;
-    for (size_t i : order)
+    for (size_t i : OrderAlongTheRow(toolbars))
     {
         positions[i] = std::max(toolbars[i].position, end);
         end = positions[i] + toolbars[i].length;
     }
+    return positions;
+}
+
+std::vector<int> ToolbarPositionsInsideRow(const std::vector<RowToolbar>& toolbars, int row_length)
+{
+    const std::vector<size_t> order = OrderAlongTheRow(toolbars);
+    std::vector<int> positions = ToolbarPositionsAsLaidOut(toolbars);
     // Back from the row's end...
     int limit = row_length;
     for (auto i = order.rbegin(); i != order.rend(); ++i)
@@ -28,7 +43,7 @@ std::vector<int> ToolbarPositionsInsideRow(const std::vector<RowToolbar>& toolba
         limit = positions[*i];
     }
     // ...but from the row's start on, one after the other.
-    end = 0;
+    int end = 0;
     bool all_start_inside = true;
     for (size_t i : order)
     {

@@ -10,6 +10,11 @@ struct RowToolbar
     int length;
 };
 
+// The positions at which the pane manager lays a row's toolbars out, and writes them back: in
+// the order of their positions (equal ones in the order given), each at its own position or
+// right after the one before it, whichever is farther along.
+std::vector<int> ToolbarPositionsAsLaidOut(const std::vector<RowToolbar>& toolbars);
+
 // Positions that bring the toolbars of a row `row_length` pixels long inside it, for a layout
 // stored in a longer row (a wider window, or fewer panes beside the row). The toolbars come in
 // the order the frame adds them. The pane manager lays a row out by position, puts a toolbar

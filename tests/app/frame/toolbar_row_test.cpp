@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -16,24 +14,6 @@ namespace
 // The lengths of the frame's file, plot and table toolbars along their row: their best widths
 // with a 1-pixel pane border at each end.
 constexpr int kFile = 270, kPlot = 439, kTable = 129;
-
-// The positions at which the pane manager lays the toolbars out, and writes them back: in
-// the order of their positions, each at its own or right after the one before it.
-std::vector<int> LaidOut(const std::vector<RowToolbar>& toolbars)
-{
-    std::vector<size_t> order(toolbars.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return toolbars[a].position < toolbars[b].position; });
-    std::vector<int> positions(toolbars.size());
-    int end = 0;
-    for (size_t i : order)
-    {
-        positions[i] = std::max(toolbars[i].position, end);
-        end = positions[i] + toolbars[i].length;
-    }
-    return positions;
-}
 
 std::vector<RowToolbar> At(const std::vector<RowToolbar>& toolbars, const std::vector<int>& positions)
 {
@@ -113,7 +93,7 @@ TEST(ToolbarRow, ToolbarsPastTheRowsEndComeBackInsideAtPositionsThatAreReadBackA
         const std::vector<int> inside = ToolbarPositionsInsideRow(c.stored, c.row);
         EXPECT_EQ(inside, c.inside);
         const std::vector<RowToolbar> placed = At(c.stored, inside);
-        EXPECT_EQ(LaidOut(placed), inside) << "written back otherwise";
+        EXPECT_EQ(ToolbarPositionsAsLaidOut(placed), inside) << "written back otherwise";
         EXPECT_EQ(ToolbarPositionsInsideRow(placed, c.row), inside) << "moved again at the next start";
         const wxAuiPaneInfoArray panes = ToolbarPanes(c.stored.size());
         EXPECT_TRUE(IsUsableStoredLayout(Layout(panes, inside), panes)) << "not read back";
